@@ -1,0 +1,31 @@
+#include "app/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace vesprill {
+
+std::string withFullStop(const std::string& message) {
+    static const std::string kIdeographicFullStop = "。";
+    const bool ended = (!message.empty() && message.back() == '.') ||
+                       message.ends_with(kIdeographicFullStop);
+    return ended ? message : message + ".";
+}
+
+void showErrorBox(QWidget* parent, const std::string& message) {
+    QMessageBox::critical(parent, QString::fromUtf8(kApplicationTitle),
+                          QString::fromStdString(withFullStop(message)));
+}
+
+void showFatalErrorBox(const std::string& message) {
+    const std::string shown = withFullStop(message);
+    std::fprintf(stderr, "%s: %s\n", kApplicationTitle, shown.c_str());
+    std::fflush(stderr);
+    if (qApp != nullptr) {
+        QMessageBox::critical(nullptr, QString::fromUtf8(kApplicationTitle),
+                              QString::fromStdString(shown));
+    }
+}
+
+}  // namespace vesprill

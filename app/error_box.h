@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace vesprill {
+
+inline constexpr const char* kApplicationTitle = "VESPRILL";
+
+// The message as the error boxes show it: a full stop is added unless one ends it already.
+std::string withFullStop(const std::string& message);
+
+// Modal, captioned with the application title; the event loop carries on afterwards.
+void showErrorBox(QWidget* parent, const std::string& message);
+// For a failure before the window is shown; also written to standard error.
+void showFatalErrorBox(const std::string& message);
+
+}  // namespace vesprill

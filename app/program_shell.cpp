@@ -1,0 +1,27 @@
+#include "app/program_shell.h"
+
+#include <exception>
+
+namespace vesprill {
+
+int runProgram(ProgramShell& shell) {
+    try {
+        shell.initialiseApplication();
+        shell.buildWindow();
+        shell.openCuePlayers();
+        shell.applyStoredPosition();
+        shell.seedGenerator();
+        shell.fillPhraseBank();
+        shell.runEventLoop();
+        shell.releasePhraseBank();
+        shell.destroyWindow();
+        return 0;
+    } catch (const std::exception& error) {
+        shell.reportFatal(error.what());
+    } catch (...) {
+        shell.reportFatal("原因不明のエラー");
+    }
+    return 1;
+}
+
+}  // namespace vesprill

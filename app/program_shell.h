@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace vesprill {
+
+// The steps of the program's life, in the order runProgram calls them. Kept apart from the
+// real implementation so that the order itself can be checked.
+class ProgramShell {
+public:
+    virtual ~ProgramShell() = default;
+
+    virtual void initialiseApplication() = 0;
+    virtual void buildWindow() = 0;
+    // Opens count_321go, next_word, bgm, in that order; throws when one cannot be opened.
+    virtual void openCuePlayers() = 0;
+    // The window's creation handler: position, then the generator's seed, then the bank.
+    virtual void applyStoredPosition() = 0;
+    virtual void seedGenerator() = 0;
+    virtual void fillPhraseBank() = 0;
+    // Shows the window and dispatches events until it has closed.
+    virtual void runEventLoop() = 0;
+    virtual void releasePhraseBank() = 0;
+    // Stops the timers and closes the cue players with the window's components.
+    virtual void destroyWindow() = 0;
+
+    virtual void reportFatal(const std::string& message) = 0;
+};
+
+// Runs the whole program; returns the process's exit status.
+int runProgram(ProgramShell& shell);
+
+}  // namespace vesprill

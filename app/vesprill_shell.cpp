@@ -1,0 +1,84 @@
+#include "app/vesprill_shell.h"
+
+#include <QIcon>
+
+#include "app/error_box.h"
+#include "game/time_of_day_seed.h"
+#include "ui/handler_guard.h"
+
+namespace vesprill {
+
+struct VesprillShell::Window {
+    Window(PhraseBank& bank)
+        : count321go("321go.wav"),
+          nextWord("next word.wav"),
+          bgm("リズム.mid"),
+          deck(count321go, nextWord, bgm),
+          controller(form, deck, form, bank) {
+        form.attachController(&controller);
+    }
+
+    TForm1 form;
+    CuePlayer count321go;
+    CuePlayer nextWord;
+    CuePlayer bgm;
+    CueDeck deck;
+    GameController controller;
+};
+
+VesprillShell::VesprillShell(int& argc, char** argv)
+    : argc_(argc), argv_(argv), positionFile_(defaultPositionFilePath()) {}
+
+VesprillShell::~VesprillShell() {
+    window_.reset();
+    setErrorReporter(nullptr);
+}
+
+void VesprillShell::initialiseApplication() {
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    // The name, not a display name: Qt would append a display name to every window title.
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setErrorReporter([this](const std::string& message) {
+        showErrorBox(window_ ? &window_->form : nullptr, message);
+    });
+}
+
+void VesprillShell::buildWindow() {
+    window_ = std::make_unique<Window>(bank_);
+    window_->form.setCloseQueryHandler([this] { writePosition(); });
+}
+
+void VesprillShell::openCuePlayers() {
+    window_->count321go.open();
+    window_->nextWord.open();
+    window_->bgm.open();
+}
+
+void VesprillShell::applyStoredPosition() {
+    const WindowPosition position = positionFile_.read();
+    window_->form.move(position.x, position.y);
+}
+
+void VesprillShell::seedGenerator() {
+    bank_.seed(timeOfDaySeed(std::chrono::system_clock::now()));
+}
+
+void VesprillShell::fillPhraseBank() { bank_.fill(); }
+
+void VesprillShell::runEventLoop() {
+    window_->form.show();
+    QApplication::exec();
+}
+
+void VesprillShell::releasePhraseBank() { bank_.release(); }
+
+void VesprillShell::destroyWindow() { window_.reset(); }
+
+void VesprillShell::reportFatal(const std::string& message) { showFatalErrorBox(message); }
+
+void VesprillShell::writePosition() {
+    const QPoint corner = window_->form.pos();
+    positionFile_.write({corner.x(), corner.y()});
+}
+
+}  // namespace vesprill

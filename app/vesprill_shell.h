@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "app/cue_deck.h"
+#include "app/program_shell.h"
+#include "game/game_controller.h"
+#include "game/phrase_bank.h"
+#include "settings/position_file.h"
+#include "sound/cue_player.h"
+#include "ui/t_form1.h"
+
+namespace vesprill {
+
+// The real program: Qt's application object and window, the mixer's players, set.ini.
+class VesprillShell : public ProgramShell {
+public:
+    VesprillShell(int& argc, char** argv);
+    ~VesprillShell() override;
+
+    void initialiseApplication() override;
+    void buildWindow() override;
+    void openCuePlayers() override;
+    void applyStoredPosition() override;
+    void seedGenerator() override;
+    void fillPhraseBank() override;
+    void runEventLoop() override;
+    void releasePhraseBank() override;
+    void destroyWindow() override;
+    void reportFatal(const std::string& message) override;
+
+private:
+    void writePosition();
+
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> application_;
+    PhraseBank bank_;
+    PositionFile positionFile_;
+    // The window's components in spirit; they live and die with it.
+    struct Window;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace vesprill

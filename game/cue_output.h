@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/cue_name.h"
+
+namespace vesprill {
+
+// The three operations the game issues on a sound cue. None of them reports failure: a cue
+// that cannot play leaves the game running without it.
+class CueOutput {
+public:
+    virtual ~CueOutput() = default;
+
+    virtual void stop(CueName cue) = 0;
+    virtual void rewind(CueName cue) = 0;
+    virtual void play(CueName cue) = 0;
+};
+
+}  // namespace vesprill

@@ -1,0 +1,165 @@
+#include "game/game_controller.h"
+
+#include <stdexcept>
+
+#include "game/game_texts.h"
+
+namespace vesprill {
+
+GameController::GameController(GameDisplay& display, CueOutput& cues,
+                               const SoundSwitches& switches, PhraseBank& bank)
+    : display_(display),
+      cues_(cues),
+      switches_(switches),
+      bank_(bank),
+      phraseLine_(kPromptText),
+      timeLeft_(kGameSeconds) {}
+
+void GameController::startGame(int category) {
+    if (category < 0 || category >= kCategoryCount) {
+        throw std::invalid_argument("unknown phrase category " + std::to_string(category));
+    }
+    cues_.stop(CueName::bgm);
+    cues_.stop(CueName::count_321go);
+    setEndTypingEnabled(true);
+    stopCountTimer();
+    stopClock();
+    setCountValue(kCountInSeconds);
+    setTimeLeft(kGameSeconds);
+    setScore(0);
+    display_.showBanner(category);
+    currentCategory_ = category;
+    // Stopped just above, so the first tick comes a full second from now.
+    startCountTimer();
+    display_.clearAnswer();
+    state_ = GameState::CountIn;
+    if (switches_.voiceOn()) {
+        restartCue(CueName::count_321go);
+    }
+}
+
+void GameController::countTick() {
+    if (!countRunning_) {
+        return;
+    }
+    setCountValue(countValue_ - 1);
+    if (countValue_ != 0) {
+        return;
+    }
+    if (switches_.musicOn()) {
+        restartCue(CueName::bgm);
+    }
+    stopCountTimer();
+    startClock();
+    state_ = GameState::Playing;
+    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    display_.clearAnswer();
+}
+
+void GameController::gameTick() {
+    if (!clockRunning_) {
+        return;
+    }
+    setTimeLeft(timeLeft_ - 1);
+    if (timeLeft_ != 0) {
+        return;
+    }
+    // The music is left to play on to its end.
+    setPhraseLine(kFinishedText);
+    stopClock();
+    setEndTypingEnabled(false);
+    state_ = GameState::Stopped;
+}
+
+void GameController::submitAnswer(int virtualKey) {
+    if (virtualKey != kEnterKey || !clockRunning_) {
+        return;
+    }
+    // Exact, character for character: no trimming, no folding of case or width.
+    if (display_.answerText() != phraseLine_) {
+        return;
+    }
+    setScore(score_ + 1);
+    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    display_.clearAnswer();
+    if (switches_.voiceOn()) {
+        restartCue(CueName::next_word);
+    }
+}
+
+void GameController::endTyping() {
+    if (!endTypingEnabled_) {
+        return;
+    }
+    stopClock();
+    stopCountTimer();
+    setEndTypingEnabled(false);
+    state_ = GameState::Stopped;
+    cues_.stop(CueName::bgm);
+    cues_.stop(CueName::count_321go);
+}
+
+void GameController::voiceSwitched() {
+    if (!switches_.voiceOn()) {
+        cues_.stop(CueName::count_321go);
+        cues_.stop(CueName::next_word);
+    }
+}
+
+void GameController::musicSwitched() {
+    if (!switches_.musicOn()) {
+        cues_.stop(CueName::bgm);
+    }
+}
+
+void GameController::setPhraseLine(const std::string& text) {
+    phraseLine_ = text;
+    display_.setPhraseLine(phraseLine_);
+}
+
+void GameController::setCountValue(int value) {
+    countValue_ = value;
+    setPhraseLine(std::to_string(value));
+}
+
+void GameController::setTimeLeft(int value) {
+    timeLeft_ = value;
+    display_.setTimeLeft(std::to_string(value));
+}
+
+void GameController::setScore(int value) {
+    score_ = value;
+    display_.setScore(std::to_string(value));
+}
+
+void GameController::setEndTypingEnabled(bool enabled) {
+    endTypingEnabled_ = enabled;
+    display_.setEndTypingEnabled(enabled);
+}
+
+void GameController::startCountTimer() {
+    countRunning_ = true;
+    display_.startCountTimer();
+}
+
+void GameController::stopCountTimer() {
+    countRunning_ = false;
+    display_.stopCountTimer();
+}
+
+void GameController::startClock() {
+    clockRunning_ = true;
+    display_.startClock();
+}
+
+void GameController::stopClock() {
+    clockRunning_ = false;
+    display_.stopClock();
+}
+
+void GameController::restartCue(CueName cue) {
+    cues_.rewind(cue);
+    cues_.play(cue);
+}
+
+}  // namespace vesprill

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "game/cue_output.h"
+#include "game/game_display.h"
+#include "game/game_state.h"
+#include "game/phrase_bank.h"
+#include "game/sound_switches.h"
+
+namespace vesprill {
+
+// Runs one timed typing game at a time. Each operation stands for one window handler and
+// issues its display and cue operations in a fixed order.
+class GameController {
+public:
+    GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
+                   PhraseBank& bank);
+
+    void startGame(int category);        // N2Click, N3Click, N4Click
+    void countTick();                    // countTimer
+    void gameTick();                     // gameTimer
+    void submitAnswer(int virtualKey);   // kotae_zoneKeyUp
+    void endTyping();                    // N7Click
+    void voiceSwitched();                // N6Click, after the tick has flipped
+    void musicSwitched();                // N9Click, after the tick has flipped
+
+    GameState state() const { return state_; }
+    int currentCategory() const { return currentCategory_; }
+    const std::string& phraseLine() const { return phraseLine_; }
+    int timeLeft() const { return timeLeft_; }
+    int score() const { return score_; }
+    bool endTypingEnabled() const { return endTypingEnabled_; }
+
+private:
+    void setPhraseLine(const std::string& text);
+    void setCountValue(int value);
+    void setTimeLeft(int value);
+    void setScore(int value);
+    void setEndTypingEnabled(bool enabled);
+    void startCountTimer();
+    void stopCountTimer();
+    void startClock();
+    void stopClock();
+    void restartCue(CueName cue);
+
+    GameDisplay& display_;
+    CueOutput& cues_;
+    const SoundSwitches& switches_;
+    PhraseBank& bank_;
+
+    GameState state_ = GameState::Idle;
+    int currentCategory_ = 0;
+    std::string phraseLine_;
+    int countValue_ = 0;
+    int timeLeft_;
+    int score_ = 0;
+    bool countRunning_ = false;
+    bool clockRunning_ = false;
+    bool endTypingEnabled_ = false;
+};
+
+}  // namespace vesprill

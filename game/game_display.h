@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace vesprill {
+
+// What the game needs of the window. Counter texts are plain decimal ("3", "60", "0").
+class GameDisplay {
+public:
+    virtual ~GameDisplay() = default;
+
+    virtual void setPhraseLine(const std::string& text) = 0;
+    virtual void setTimeLeft(const std::string& text) = 0;
+    virtual void setScore(const std::string& text) = 0;
+    virtual std::string answerText() const = 0;
+    virtual void clearAnswer() = 0;
+    virtual void showBanner(int category) = 0;
+    virtual void setEndTypingEnabled(bool enabled) = 0;
+
+    // Starting a running timer changes nothing; starting a stopped one begins a full period.
+    virtual void startCountTimer() = 0;
+    virtual void stopCountTimer() = 0;
+    virtual void startClock() = 0;
+    virtual void stopClock() = 0;
+};
+
+}  // namespace vesprill

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace vesprill {
+
+// Milliseconds since midnight, universal time: 0 to 86,399,999.
+std::uint32_t timeOfDaySeed(std::chrono::system_clock::time_point now);
+
+}  // namespace vesprill

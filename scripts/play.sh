@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game with the default sounds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build -DVESPRILL_TESTS=OFF
+# The sound files are read from the current directory.
+cd sounds
+exec ../build/vesprill

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test. Safe to run twice:
+# only missing packages are fetched.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ clang pkg-config clang-format
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libsdl2-mixer-dev libjpeg62-turbo-dev
+    libgtest-dev
+    # what the game shows and plays
+    fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
+    # end-to-end tests: a real X server, window manager and the tools to drive them
+    xvfb openbox xdotool x11-utils imagemagick
+    # the tools that made the default sounds and pictures
+    espeak-ng sox
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,336 @@
+#include "game/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "game/game_texts.h"
+#include "tests/game/recording_game_window.h"
+
+namespace vesprill {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// With seed 0 the first draws are 0, 0, 8, 2, 2, 6, 3, 1.
+class GameControllerTest : public ::testing::Test {
+protected:
+    GameControllerTest() : controller(window, window, window, bank) {
+        bank.seed(0);
+        bank.fill();
+    }
+
+    void countIn() {
+        for (int i = 0; i < kCountInSeconds; ++i) {
+            controller.countTick();
+        }
+    }
+
+    void answer(const std::string& text) {
+        window.answer = text;
+        controller.submitAnswer(kEnterKey);
+    }
+
+    RecordingGameWindow window;
+    PhraseBank bank;
+    GameController controller;
+};
+
+const Log kStartConversation = {
+    "stop bgm",      "stop count_321go", "end typing on",  "count stop",
+    "clock stop",    "phrase 3",         "time 60",        "score 0",
+    "banner 1",      "count start",      "clear answer",   "rewind count_321go",
+    "play count_321go",
+};
+
+TEST_F(GameControllerTest, StartsInIdleWithThePrompt) {
+    EXPECT_EQ(controller.state(), GameState::Idle);
+    EXPECT_EQ(controller.phraseLine(), kPromptText);
+    EXPECT_EQ(controller.timeLeft(), 60);
+    EXPECT_EQ(controller.score(), 0);
+    EXPECT_FALSE(controller.endTypingEnabled());
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
+    controller.startGame(Conversation);
+    EXPECT_EQ(window.take(), kStartConversation);
+    EXPECT_EQ(controller.state(), GameState::CountIn);
+    EXPECT_EQ(controller.currentCategory(), Conversation);
+
+    controller.countTick();
+    controller.countTick();
+    EXPECT_EQ(window.take(), (Log{"phrase 2", "phrase 1"}));
+
+    // "0" is set and replaced within the one tick, so it is never on screen.
+    controller.countTick();
+    EXPECT_EQ(window.take(), (Log{"phrase 0", "rewind bgm", "play bgm", "count stop",
+                                  "clock start", "phrase こんにちは", "clear answer"}));
+    EXPECT_EQ(controller.state(), GameState::Playing);
+
+    answer("こんにちは");
+    EXPECT_EQ(window.take(), (Log{"score 1", "phrase こんにちは", "clear answer",
+                                  "rewind next_word", "play next_word"}));
+
+    answer("こんにちは ");  // a trailing blank
+    EXPECT_TRUE(window.take().empty());
+    EXPECT_EQ(window.answer, "こんにちは ");
+
+    answer("こんにちは");
+    EXPECT_EQ(window.take(), (Log{"score 2", "phrase 勉強しなさい！", "clear answer",
+                                  "rewind next_word", "play next_word"}));
+    answer("勉強しなさい!");  // half-width exclamation mark
+    EXPECT_TRUE(window.take().empty());
+
+    for (int second = 59; second >= 1; --second) {
+        controller.gameTick();
+        ASSERT_EQ(window.take(), Log{"time " + std::to_string(second)});
+    }
+    controller.gameTick();
+    EXPECT_EQ(window.take(),
+              (Log{"time 0", "phrase 終了です。", "clock stop", "end typing off"}));
+    EXPECT_EQ(controller.state(), GameState::Stopped);
+    EXPECT_EQ(controller.score(), 2);
+    // The box keeps what it held; the music is left to play on.
+    EXPECT_EQ(window.answer, "勉強しなさい!");
+
+    answer("終了です。");
+    controller.gameTick();
+    controller.countTick();
+    controller.endTyping();
+    EXPECT_TRUE(window.take().empty());
+}
+
+TEST_F(GameControllerTest, ChoosingASetMidGameStartsOver) {
+    controller.startGame(StandardWords);
+    countIn();
+    answer("テレビ");
+    controller.gameTick();
+    window.take();
+
+    controller.startGame(LoveLines);
+    Log expected = kStartConversation;
+    expected[8] = "banner 2";
+    EXPECT_EQ(window.take(), expected);
+    EXPECT_EQ(controller.state(), GameState::CountIn);
+    EXPECT_EQ(controller.score(), 0);
+    EXPECT_EQ(controller.timeLeft(), 60);
+    EXPECT_EQ(controller.phraseLine(), "3");
+
+    // The clock was stopped: its ticks no longer count down.
+    controller.gameTick();
+    EXPECT_TRUE(window.take().empty());
+    countIn();
+    EXPECT_EQ(controller.phraseLine(), bank.phraseAt(LoveLines, 8));
+}
+
+TEST_F(GameControllerTest, RestartDuringTheCountInBeginsAgainFromThree) {
+    controller.startGame(Conversation);
+    controller.countTick();
+    window.take();
+    controller.startGame(Conversation);
+    EXPECT_EQ(window.take(), kStartConversation);
+    controller.countTick();
+    EXPECT_EQ(controller.phraseLine(), "2");
+}
+
+TEST_F(GameControllerTest, EnterDoesNothingOutsideThePlayingClock) {
+    struct Case {
+        const char* when;
+        std::function<void(GameController&)> reach;
+    };
+    const Case cases[] = {
+        {"idle", [](GameController&) {}},
+        {"count-in", [](GameController& c) { c.startGame(StandardWords); }},
+        {"last count-in second",
+         [](GameController& c) {
+             c.startGame(StandardWords);
+             c.countTick();
+             c.countTick();
+         }},
+        {"after end typing",
+         [](GameController& c) {
+             c.startGame(StandardWords);
+             for (int i = 0; i < 3; ++i) c.countTick();
+             c.endTyping();
+         }},
+    };
+    for (const Case& c : cases) {
+        RecordingGameWindow w;
+        PhraseBank b;
+        b.seed(0);
+        b.fill();
+        GameController controller(w, w, w, b);
+        c.reach(controller);
+        const int score = controller.score();
+        w.take();
+        for (const std::string& text : {controller.phraseLine(), std::string("テレビ")}) {
+            w.answer = text;
+            controller.submitAnswer(kEnterKey);
+        }
+        EXPECT_TRUE(w.log.empty()) << c.when;
+        EXPECT_EQ(controller.score(), score) << c.when;
+    }
+}
+
+TEST_F(GameControllerTest, OnlyAnExactAnswerReleasedWithEnterScores) {
+    struct Case {
+        int category;
+        std::string phrase;  // what seed 0 puts up first
+        std::string typed;
+        int key;
+        bool scores;
+    };
+    const Case cases[] = {
+        {Conversation, "こんにちは", "こんにちは", kEnterKey, true},
+        {Conversation, "こんにちは", "こんにちは", 65, false},  // 'A' released
+        {Conversation, "こんにちは", "", kEnterKey, false},
+        {Conversation, "こんにちは", " こんにちは", kEnterKey, false},
+        {Conversation, "こんにちは", "こんにちわ", kEnterKey, false},
+        {Conversation, "こんにちは", "コンニチハ", kEnterKey, false},
+        {StandardWords, "テレビ", "ﾃﾚﾋﾞ", kEnterKey, false},  // half-width katakana
+        {LoveLines, "愛してる", "愛してる\n", kEnterKey, false},
+    };
+    for (const Case& c : cases) {
+        RecordingGameWindow w;
+        PhraseBank b;
+        b.seed(0);
+        b.fill();
+        GameController controller(w, w, w, b);
+        controller.startGame(c.category);
+        for (int i = 0; i < 3; ++i) controller.countTick();
+        ASSERT_EQ(controller.phraseLine(), c.phrase);
+        w.answer = c.typed;
+        controller.submitAnswer(c.key);
+        EXPECT_EQ(controller.score(), c.scores ? 1 : 0) << c.typed << " key " << c.key;
+        EXPECT_EQ(w.answer, c.scores ? "" : c.typed) << c.typed;
+    }
+}
+
+TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
+    // Each phrase is put up by a seed whose first draw is its index, so the game shows it.
+    struct Case {
+        int index;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {8, "お風呂にする?お食事にする?"},
+        {8, "お風呂にする？お食事にする?"},
+        {9, "賞味期限切れてるよ...。"},
+        {2, "ご機嫌はいかが?"},
+    };
+    for (const Case& c : cases) {
+        const int category = c.index == 8 ? LoveLines : Conversation;
+        const std::string& phrase = bank.phraseAt(category, c.index);
+        ASSERT_NE(phrase, c.typed);
+        std::uint32_t seed = 0;
+        for (;; ++seed) {
+            LcgRandom probe;
+            probe.seed(seed);
+            if (static_cast<int>(probe.draw(10)) == c.index) break;
+        }
+        RecordingGameWindow w;
+        PhraseBank b;
+        b.seed(seed);
+        b.fill();
+        GameController controller(w, w, w, b);
+        controller.startGame(category);
+        for (int i = 0; i < 3; ++i) controller.countTick();
+        ASSERT_EQ(controller.phraseLine(), phrase);
+        w.answer = c.typed;
+        controller.submitAnswer(kEnterKey);
+        EXPECT_EQ(controller.score(), 0) << c.typed;
+        w.answer = phrase;
+        controller.submitAnswer(kEnterKey);
+        EXPECT_EQ(controller.score(), 1) << phrase;
+    }
+}
+
+TEST_F(GameControllerTest, EndTypingDuringTheCountInKeepsTheCountShown) {
+    controller.startGame(StandardWords);
+    controller.countTick();
+    window.take();
+    controller.endTyping();
+    EXPECT_EQ(window.take(), (Log{"clock stop", "count stop", "end typing off", "stop bgm",
+                                  "stop count_321go"}));
+    EXPECT_EQ(controller.state(), GameState::Stopped);
+    EXPECT_EQ(controller.phraseLine(), "2");
+    controller.countTick();
+    controller.endTyping();  // disabled now: ignored
+    EXPECT_TRUE(window.take().empty());
+}
+
+TEST_F(GameControllerTest, EndTypingWhilePlayingLeavesTheChimeAlone) {
+    controller.startGame(StandardWords);
+    countIn();
+    answer("テレビ");
+    window.take();
+    controller.endTyping();
+    const Log log = window.take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "stop next_word"), 0);
+    EXPECT_EQ(controller.score(), 1);
+    EXPECT_EQ(controller.timeLeft(), 60);
+}
+
+TEST_F(GameControllerTest, EndTypingBeforeAnyGameIsIgnored) {
+    controller.endTyping();
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(controller.state(), GameState::Idle);
+}
+
+TEST_F(GameControllerTest, VoiceOffSilencesTheCountInAndTheChime) {
+    window.voice = false;
+    controller.startGame(StandardWords);
+    countIn();
+    answer("テレビ");
+    const Log log = window.take();
+    for (const char* silenced : {"rewind count_321go", "play count_321go", "rewind next_word",
+                                 "play next_word"}) {
+        EXPECT_EQ(std::count(log.begin(), log.end(), silenced), 0) << silenced;
+    }
+    EXPECT_EQ(controller.score(), 1);
+}
+
+TEST_F(GameControllerTest, MusicIsDecidedWhenTheCountInEnds) {
+    controller.startGame(StandardWords);
+    controller.countTick();
+    window.music = false;  // unticked during the count-in
+    controller.countTick();
+    controller.countTick();
+    Log log = window.take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play bgm"), 0);
+
+    window.music = true;  // ticked again mid-game: no music until the next count-in ends
+    controller.musicSwitched();
+    controller.gameTick();
+    EXPECT_EQ(window.take(), Log{"time 59"});
+
+    controller.startGame(StandardWords);
+    countIn();
+    log = window.take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play bgm"), 1);
+}
+
+TEST_F(GameControllerTest, SwitchesStopTheirCuesOnlyWhenTurnedOff) {
+    controller.voiceSwitched();
+    controller.musicSwitched();
+    EXPECT_TRUE(window.take().empty());
+
+    window.voice = false;
+    controller.voiceSwitched();
+    EXPECT_EQ(window.take(), (Log{"stop count_321go", "stop next_word"}));
+    window.music = false;
+    controller.musicSwitched();
+    EXPECT_EQ(window.take(), Log{"stop bgm"});
+}
+
+TEST_F(GameControllerTest, AnUnknownCategoryIsRefusedBeforeAnythingChanges) {
+    EXPECT_THROW(controller.startGame(3), std::invalid_argument);
+    EXPECT_THROW(controller.startGame(-1), std::invalid_argument);
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(controller.state(), GameState::Idle);
+}
+
+}  // namespace
+}  // namespace vesprill

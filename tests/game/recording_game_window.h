@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/cue_output.h"
+#include "game/game_display.h"
+#include "game/sound_switches.h"
+
+namespace vesprill {
+
+// Stands in for the window, the menu switches and the cue players at once, writing every
+// operation to one log so that the order across all three can be checked.
+class RecordingGameWindow : public GameDisplay, public CueOutput, public SoundSwitches {
+public:
+    std::vector<std::string> log;
+    std::string answer;
+    bool voice = true;
+    bool music = true;
+
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    void setPhraseLine(const std::string& text) override { log.push_back("phrase " + text); }
+    void setTimeLeft(const std::string& text) override { log.push_back("time " + text); }
+    void setScore(const std::string& text) override { log.push_back("score " + text); }
+    std::string answerText() const override { return answer; }
+    void clearAnswer() override {
+        answer.clear();
+        log.push_back("clear answer");
+    }
+    void showBanner(int category) override { log.push_back("banner " + std::to_string(category)); }
+    void setEndTypingEnabled(bool enabled) override {
+        log.push_back(enabled ? "end typing on" : "end typing off");
+    }
+    void startCountTimer() override { log.push_back("count start"); }
+    void stopCountTimer() override { log.push_back("count stop"); }
+    void startClock() override { log.push_back("clock start"); }
+    void stopClock() override { log.push_back("clock stop"); }
+
+    void stop(CueName cue) override { log.push_back("stop " + name(cue)); }
+    void rewind(CueName cue) override { log.push_back("rewind " + name(cue)); }
+    void play(CueName cue) override { log.push_back("play " + name(cue)); }
+
+    bool voiceOn() const override { return voice; }
+    bool musicOn() const override { return music; }
+
+private:
+    static std::string name(CueName cue) {
+        switch (cue) {
+            case CueName::count_321go:
+                return "count_321go";
+            case CueName::next_word:
+                return "next_word";
+            case CueName::bgm:
+                return "bgm";
+        }
+        return "?";
+    }
+};
+
+}  // namespace vesprill
