@@ -12,7 +12,7 @@ packages=(
     # what the game shows and plays
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
     # end-to-end tests: a real X server, window manager and the tools to drive them
-    xvfb openbox xdotool x11-utils imagemagick
+    xvfb openbox xdotool wmctrl x11-utils imagemagick
     # the tools that made the default sounds and pictures
     espeak-ng sox
 )

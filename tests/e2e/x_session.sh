@@ -1,0 +1,79 @@
+# Sourced by end-to-end tests: a real X server (Xvfb) with a real window manager (openbox),
+# both torn down when the test's shell exits.
+#
+#   start_x_session            exports DISPLAY
+#   wait_for_window NAME [S]   prints the id of a window whose title is exactly NAME
+#   wait_for_exit PID [S]      waits for the process (call it directly, not in $(...)) and
+#                              leaves its status in exit_status
+#   close_window ID            asks the window manager to close it, as the close button does
+#   screenshot FILE            writes the whole screen as PNG
+
+_x_pids=()
+_x_cleanup() {
+    for pid in "${_x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap _x_cleanup EXIT
+
+start_x_session() {
+    local fifo display_file
+    display_file=$(mktemp)
+    # -displayfd picks a free display number and reports it once the server is ready.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    _x_pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(tr -d '\n' <"$display_file")"
+    rm -f "$display_file"
+
+    openbox --sm-disable >/dev/null 2>&1 &
+    _x_pids+=($!)
+    # openbox announces itself on the root window once it manages windows.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+wait_for_window() {
+    local name="$1" seconds="${2:-10}" id
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = "$name" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "no window titled '$name' within ${seconds}s" >&2
+    return 1
+}
+
+wait_for_exit() {
+    local pid="$1" seconds="${2:-10}"
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            exit_status=0
+            wait "$pid" || exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "process $pid still running after ${seconds}s" >&2
+    kill "$pid" 2>/dev/null
+    return 1
+}
+
+close_window() {
+    wmctrl -i -c "$1"
+}
+
+screenshot() {
+    import -window root "$1"
+}
