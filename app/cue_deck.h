@@ -7,14 +7,14 @@ namespace vesprill {
 
 // Routes the game's cue operations to the three players by name.
 class CueDeck : public CueOutput {
-public:
+  public:
     CueDeck(CuePlayer& count321go, CuePlayer& nextWord, CuePlayer& bgm);
 
     void stop(CueName cue) override { player(cue).stop(); }
     void rewind(CueName cue) override { player(cue).rewind(); }
     void play(CueName cue) override { player(cue).play(); }
 
-private:
+  private:
     CuePlayer& player(CueName cue);
 
     CuePlayer& count321go_;

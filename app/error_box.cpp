@@ -4,18 +4,26 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "ui/handler_guard.h"
+
 namespace vesprill {
 
 std::string withFullStop(const std::string& message) {
     static const std::string kIdeographicFullStop = "。";
-    const bool ended = (!message.empty() && message.back() == '.') ||
-                       message.ends_with(kIdeographicFullStop);
-    return ended ? message : message + ".";
+    const bool leaveAsIs =
+        message.empty() || message.back() == '.' || message.ends_with(kIdeographicFullStop);
+    return leaveAsIs ? message : message + ".";
 }
 
 void showErrorBox(QWidget* parent, const std::string& message) {
     QMessageBox::critical(parent, QString::fromUtf8(kApplicationTitle),
                           QString::fromStdString(withFullStop(message)));
+}
+
+void installErrorBox(std::function<QWidget*()> parentWindow) {
+    setErrorReporter([parentWindow = std::move(parentWindow)](const std::string& message) {
+        showErrorBox(parentWindow ? parentWindow() : nullptr, message);
+    });
 }
 
 void showFatalErrorBox(const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -10,6 +11,10 @@ inline constexpr const char* kApplicationTitle = "VESPRILL";
 
 // The message as the error boxes show it: a full stop is added unless one ends it already.
 std::string withFullStop(const std::string& message);
+
+// Sends every failure caught in an event handler to the error box, parented on the window
+// that parentWindow returns at that moment (none before the window exists).
+void installErrorBox(std::function<QWidget*()> parentWindow);
 
 // Modal, captioned with the application title; the event loop carries on afterwards.
 void showErrorBox(QWidget* parent, const std::string& message);

@@ -7,7 +7,7 @@ namespace vesprill {
 // The steps of the program's life, in the order runProgram calls them. Kept apart from the
 // real implementation so that the order itself can be checked.
 class ProgramShell {
-public:
+  public:
     virtual ~ProgramShell() = default;
 
     virtual void initialiseApplication() = 0;

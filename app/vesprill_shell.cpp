@@ -38,9 +38,7 @@ void VesprillShell::initialiseApplication() {
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    setErrorReporter([this](const std::string& message) {
-        showErrorBox(window_ ? &window_->form : nullptr, message);
-    });
+    installErrorBox([this]() -> QWidget* { return window_ ? &window_->form : nullptr; });
 }
 
 void VesprillShell::buildWindow() {
@@ -63,18 +61,26 @@ void VesprillShell::seedGenerator() {
     bank_.seed(timeOfDaySeed(std::chrono::system_clock::now()));
 }
 
-void VesprillShell::fillPhraseBank() { bank_.fill(); }
+void VesprillShell::fillPhraseBank() {
+    bank_.fill();
+}
 
 void VesprillShell::runEventLoop() {
     window_->form.show();
     QApplication::exec();
 }
 
-void VesprillShell::releasePhraseBank() { bank_.release(); }
+void VesprillShell::releasePhraseBank() {
+    bank_.release();
+}
 
-void VesprillShell::destroyWindow() { window_.reset(); }
+void VesprillShell::destroyWindow() {
+    window_.reset();
+}
 
-void VesprillShell::reportFatal(const std::string& message) { showFatalErrorBox(message); }
+void VesprillShell::reportFatal(const std::string& message) {
+    showFatalErrorBox(message);
+}
 
 void VesprillShell::writePosition() {
     const QPoint corner = window_->form.pos();

@@ -15,7 +15,7 @@ namespace vesprill {
 
 // The real program: Qt's application object and window, the mixer's players, set.ini.
 class VesprillShell : public ProgramShell {
-public:
+  public:
     VesprillShell(int& argc, char** argv);
     ~VesprillShell() override;
 
@@ -30,7 +30,7 @@ public:
     void destroyWindow() override;
     void reportFatal(const std::string& message) override;
 
-private:
+  private:
     void writePosition();
 
     int& argc_;

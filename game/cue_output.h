@@ -7,7 +7,7 @@ namespace vesprill {
 // The three operations the game issues on a sound cue. None of them reports failure: a cue
 // that cannot play leaves the game running without it.
 class CueOutput {
-public:
+  public:
     virtual ~CueOutput() = default;
 
     virtual void stop(CueName cue) = 0;

@@ -6,8 +6,8 @@
 
 namespace vesprill {
 
-GameController::GameController(GameDisplay& display, CueOutput& cues,
-                               const SoundSwitches& switches, PhraseBank& bank)
+GameController::GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
+                               PhraseBank& bank)
     : display_(display),
       cues_(cues),
       switches_(switches),

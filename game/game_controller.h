@@ -13,17 +13,17 @@ namespace vesprill {
 // Runs one timed typing game at a time. Each operation stands for one window handler and
 // issues its display and cue operations in a fixed order.
 class GameController {
-public:
+  public:
     GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
                    PhraseBank& bank);
 
-    void startGame(int category);        // N2Click, N3Click, N4Click
-    void countTick();                    // countTimer
-    void gameTick();                     // gameTimer
-    void submitAnswer(int virtualKey);   // kotae_zoneKeyUp
-    void endTyping();                    // N7Click
-    void voiceSwitched();                // N6Click, after the tick has flipped
-    void musicSwitched();                // N9Click, after the tick has flipped
+    void startGame(int category);       // N2Click, N3Click, N4Click
+    void countTick();                   // countTimer
+    void gameTick();                    // gameTimer
+    void submitAnswer(int virtualKey);  // kotae_zoneKeyUp
+    void endTyping();                   // N7Click
+    void voiceSwitched();               // N6Click, after the tick has flipped
+    void musicSwitched();               // N9Click, after the tick has flipped
 
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }
@@ -32,7 +32,7 @@ public:
     int score() const { return score_; }
     bool endTypingEnabled() const { return endTypingEnabled_; }
 
-private:
+  private:
     void setPhraseLine(const std::string& text);
     void setCountValue(int value);
     void setTimeLeft(int value);

@@ -6,7 +6,7 @@ namespace vesprill {
 
 // What the game needs of the window. Counter texts are plain decimal ("3", "60", "0").
 class GameDisplay {
-public:
+  public:
     virtual ~GameDisplay() = default;
 
     virtual void setPhraseLine(const std::string& text) = 0;

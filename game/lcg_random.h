@@ -7,7 +7,7 @@ namespace vesprill {
 // A 32-bit linear congruential generator. The constants and the way a draw is scaled are fixed
 // so that a given seed always yields the same sequence of phrases.
 class LcgRandom {
-public:
+  public:
     void seed(std::uint32_t value) { state_ = value; }
     std::uint32_t state() const { return state_; }
 
@@ -17,7 +17,7 @@ public:
         return static_cast<std::uint32_t>((std::uint64_t{state_} * n) >> 32);
     }
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };
 

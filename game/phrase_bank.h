@@ -12,7 +12,7 @@ namespace vesprill {
 // The thirty phrases, ten for each category, and the generator that picks among them.
 // Strings are UTF-8.
 class PhraseBank {
-public:
+  public:
     static constexpr int kPhrasesPerCategory = 10;
     static constexpr int kSlotCount = kCategoryCount * kPhrasesPerCategory;
 
@@ -24,7 +24,7 @@ public:
     const std::string& phraseAt(int category, int index) const;
     const std::string& pickPhrase(int category);
 
-private:
+  private:
     std::array<std::string, kSlotCount> slots_;
     bool filled_ = false;
     LcgRandom random_;

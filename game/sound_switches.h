@@ -4,7 +4,7 @@ namespace vesprill {
 
 // The two menu ticks, read at the moment a cue is due rather than cached.
 class SoundSwitches {
-public:
+  public:
     virtual ~SoundSwitches() = default;
 
     virtual bool voiceOn() const = 0;

@@ -15,7 +15,7 @@ using Log = std::vector<std::string>;
 
 // With seed 0 the first draws are 0, 0, 8, 2, 2, 6, 3, 1.
 class GameControllerTest : public ::testing::Test {
-protected:
+  protected:
     GameControllerTest() : controller(window, window, window, bank) {
         bank.seed(0);
         bank.fill();
@@ -38,9 +38,9 @@ protected:
 };
 
 const Log kStartConversation = {
-    "stop bgm",      "stop count_321go", "end typing on",  "count stop",
-    "clock stop",    "phrase 3",         "time 60",        "score 0",
-    "banner 1",      "count start",      "clear answer",   "rewind count_321go",
+    "stop bgm",         "stop count_321go", "end typing on", "count stop",
+    "clock stop",       "phrase 3",         "time 60",       "score 0",
+    "banner 1",         "count start",      "clear answer",  "rewind count_321go",
     "play count_321go",
 };
 
@@ -65,8 +65,8 @@ TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
 
     // "0" is set and replaced within the one tick, so it is never on screen.
     controller.countTick();
-    EXPECT_EQ(window.take(), (Log{"phrase 0", "rewind bgm", "play bgm", "count stop",
-                                  "clock start", "phrase こんにちは", "clear answer"}));
+    EXPECT_EQ(window.take(), (Log{"phrase 0", "rewind bgm", "play bgm", "count stop", "clock start",
+                                  "phrase こんにちは", "clear answer"}));
     EXPECT_EQ(controller.state(), GameState::Playing);
 
     answer("こんにちは");
@@ -88,8 +88,7 @@ TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
         ASSERT_EQ(window.take(), Log{"time " + std::to_string(second)});
     }
     controller.gameTick();
-    EXPECT_EQ(window.take(),
-              (Log{"time 0", "phrase 終了です。", "clock stop", "end typing off"}));
+    EXPECT_EQ(window.take(), (Log{"time 0", "phrase 終了です。", "clock stop", "end typing off"}));
     EXPECT_EQ(controller.state(), GameState::Stopped);
     EXPECT_EQ(controller.score(), 2);
     // The box keeps what it held; the music is left to play on.
@@ -152,7 +151,8 @@ TEST_F(GameControllerTest, EnterDoesNothingOutsideThePlayingClock) {
         {"after end typing",
          [](GameController& c) {
              c.startGame(StandardWords);
-             for (int i = 0; i < 3; ++i) c.countTick();
+             for (int i = 0; i < 3; ++i)
+                 c.countTick();
              c.endTyping();
          }},
     };
@@ -199,7 +199,8 @@ TEST_F(GameControllerTest, OnlyAnExactAnswerReleasedWithEnterScores) {
         b.fill();
         GameController controller(w, w, w, b);
         controller.startGame(c.category);
-        for (int i = 0; i < 3; ++i) controller.countTick();
+        for (int i = 0; i < 3; ++i)
+            controller.countTick();
         ASSERT_EQ(controller.phraseLine(), c.phrase);
         w.answer = c.typed;
         controller.submitAnswer(c.key);
@@ -228,7 +229,8 @@ TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
         for (;; ++seed) {
             LcgRandom probe;
             probe.seed(seed);
-            if (static_cast<int>(probe.draw(10)) == c.index) break;
+            if (static_cast<int>(probe.draw(10)) == c.index)
+                break;
         }
         RecordingGameWindow w;
         PhraseBank b;
@@ -236,7 +238,8 @@ TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
         b.fill();
         GameController controller(w, w, w, b);
         controller.startGame(category);
-        for (int i = 0; i < 3; ++i) controller.countTick();
+        for (int i = 0; i < 3; ++i)
+            controller.countTick();
         ASSERT_EQ(controller.phraseLine(), phrase);
         w.answer = c.typed;
         controller.submitAnswer(kEnterKey);
@@ -252,8 +255,8 @@ TEST_F(GameControllerTest, EndTypingDuringTheCountInKeepsTheCountShown) {
     controller.countTick();
     window.take();
     controller.endTyping();
-    EXPECT_EQ(window.take(), (Log{"clock stop", "count stop", "end typing off", "stop bgm",
-                                  "stop count_321go"}));
+    EXPECT_EQ(window.take(),
+              (Log{"clock stop", "count stop", "end typing off", "stop bgm", "stop count_321go"}));
     EXPECT_EQ(controller.state(), GameState::Stopped);
     EXPECT_EQ(controller.phraseLine(), "2");
     controller.countTick();
@@ -285,8 +288,8 @@ TEST_F(GameControllerTest, VoiceOffSilencesTheCountInAndTheChime) {
     countIn();
     answer("テレビ");
     const Log log = window.take();
-    for (const char* silenced : {"rewind count_321go", "play count_321go", "rewind next_word",
-                                 "play next_word"}) {
+    for (const char* silenced :
+         {"rewind count_321go", "play count_321go", "rewind next_word", "play next_word"}) {
         EXPECT_EQ(std::count(log.begin(), log.end(), silenced), 0) << silenced;
     }
     EXPECT_EQ(controller.score(), 1);

@@ -32,12 +32,36 @@ PhraseBank filledBank(std::uint32_t seed = 0) {
 }
 
 TEST(PhraseBankTest, HoldsTheThirtyPhrasesInSlotOrder) {
-    const std::vector<std::string> expected = {
-        "テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机",
-        "学校", "こんにちは", "こんばんは", "ご機嫌はいかが？", "さようなら", "暑いですね",
-        "寒いですね", "何して遊ぶ？", "こらっ！", "勉強しなさい！", "賞味期限切れてるよ…。",
-        "愛してる", "お前が好きだ", "結婚しよう", "かわいいね", "バカップル", "ペアルック",
-        "同棲生活", "一緒にいよう", "お風呂にする？お食事にする？", "金婚式"};
+    const std::vector<std::string> expected = {"テレビ",
+                                               "冷蔵庫",
+                                               "自動車",
+                                               "電車",
+                                               "高速道路",
+                                               "田んぼ",
+                                               "地球",
+                                               "ゲーム",
+                                               "机",
+                                               "学校",
+                                               "こんにちは",
+                                               "こんばんは",
+                                               "ご機嫌はいかが？",
+                                               "さようなら",
+                                               "暑いですね",
+                                               "寒いですね",
+                                               "何して遊ぶ？",
+                                               "こらっ！",
+                                               "勉強しなさい！",
+                                               "賞味期限切れてるよ…。",
+                                               "愛してる",
+                                               "お前が好きだ",
+                                               "結婚しよう",
+                                               "かわいいね",
+                                               "バカップル",
+                                               "ペアルック",
+                                               "同棲生活",
+                                               "一緒にいよう",
+                                               "お風呂にする？お食事にする？",
+                                               "金婚式"};
     const PhraseBank bank = filledBank();
     for (int slot = 0; slot < PhraseBank::kSlotCount; ++slot) {
         EXPECT_EQ(bank.phraseAt(slot / 10, slot % 10), expected[slot]) << "slot " << slot;
@@ -55,7 +79,8 @@ TEST(PhraseBankTest, KeepsTheEasilyMistypedCodePoints) {
         {1, 2, U"\u3054\u6A5F\u5ACC\u306F\u3044\u304B\u304C\uFF1F"},
         {1, 7, U"\u3053\u3089\u3063\uFF01"},
         {1, 9, U"\u8CDE\u5473\u671F\u9650\u5207\u308C\u3066\u308B\u3088\u2026\u3002"},
-        {2, 8, U"\u304A\u98A8\u5442\u306B\u3059\u308B\uFF1F\u304A\u98DF\u4E8B\u306B\u3059\u308B\uFF1F"},
+        {2, 8,
+         U"\u304A\u98A8\u5442\u306B\u3059\u308B\uFF1F\u304A\u98DF\u4E8B\u306B\u3059\u308B\uFF1F"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(codePoints(bank.phraseAt(c.category, c.index)), c.codePoints)

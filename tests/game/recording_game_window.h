@@ -12,7 +12,7 @@ namespace vesprill {
 // Stands in for the window, the menu switches and the cue players at once, writing every
 // operation to one log so that the order across all three can be checked.
 class RecordingGameWindow : public GameDisplay, public CueOutput, public SoundSwitches {
-public:
+  public:
     std::vector<std::string> log;
     std::string answer;
     bool voice = true;
@@ -44,7 +44,7 @@ public:
     bool voiceOn() const override { return voice; }
     bool musicOn() const override { return music; }
 
-private:
+  private:
     static std::string name(CueName cue) {
         switch (cue) {
             case CueName::count_321go:

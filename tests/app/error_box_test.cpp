@@ -1,0 +1,93 @@
+#include "app/error_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <stdexcept>
+
+#include "ui/handler_guard.h"
+
+namespace vesprill {
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QWidget* parent = nullptr;
+};
+
+// Modal boxes run their own event loop; this reads the next one that opens and dismisses it.
+void dismissNextMessageBox(ShownBox& shown) {
+    QTimer::singleShot(10, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            dismissNextMessageBox(shown);
+            return;
+        }
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.parent = box->parentWidget();
+        box->accept();
+    });
+}
+
+class ErrorBoxTest : public ::testing::Test {
+  protected:
+    void TearDown() override { setErrorReporter(nullptr); }
+};
+
+TEST_F(ErrorBoxTest, AddsAFullStopOnlyWhereNoneEndsTheMessage) {
+    struct Case {
+        std::string message, shown;
+    };
+    const Case cases[] = {
+        {"/opt/vesprill/set.ini に書き込めません", "/opt/vesprill/set.ini に書き込めません."},
+        {"Disk full.", "Disk full."},
+        {"終了です。", "終了です。"},
+        {"unknown phrase category 3", "unknown phrase category 3."},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withFullStop(c.message), c.shown);
+    }
+}
+
+TEST_F(ErrorBoxTest, AFailingHandlerIsShownAndTheProgramGoesOn) {
+    QWidget window;
+    installErrorBox([&window] { return &window; });
+
+    ShownBox shown;
+    dismissNextMessageBox(shown);
+    bool restOfHandlerRan = false;
+    runHandler([&] {
+        throw std::runtime_error("/tmp/x/set.ini に書き込めません");
+        restOfHandlerRan = true;
+    });
+
+    EXPECT_FALSE(restOfHandlerRan);
+    EXPECT_EQ(shown.title, QStringLiteral("VESPRILL"));
+    EXPECT_EQ(shown.text, QStringLiteral("/tmp/x/set.ini に書き込めません."));
+    EXPECT_EQ(shown.parent, &window);
+
+    bool nextHandlerRan = false;
+    runHandler([&] { nextHandlerRan = true; });
+    EXPECT_TRUE(nextHandlerRan);
+}
+
+TEST_F(ErrorBoxTest, TheFatalBoxAlsoWritesTheMessageToStandardError) {
+    ShownBox shown;
+    dismissNextMessageBox(shown);
+    ::testing::internal::CaptureStderr();
+    showFatalErrorBox("321go.wav: no such file");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(shown.title, QStringLiteral("VESPRILL"));
+    EXPECT_EQ(shown.text, QStringLiteral("321go.wav: no such file."));
+    EXPECT_NE(printed.find("321go.wav: no such file."), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace vesprill
