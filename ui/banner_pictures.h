@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vesprill {
+
+// The compiled-in banner of a phrase category (0, 1 or 2), decoded by libjpeg.
+QString bannerResourcePath(int category);
+QImage loadBanner(int category);
+
+}  // namespace vesprill

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+namespace vesprill {
+
+// The faces the window was designed with come first; where they are missing, fontconfig
+// would otherwise pick any face, so the metric-alike free faces are named after them.
+QFont windowFont();   // "ＭＳ Ｐゴシック", 12 pixels
+QFont phraseFont();   // "MS UI Gothic", 24 pixels, bold
+QFont counterFont();  // "Arial", 48 pixels
+
+}  // namespace vesprill
