@@ -1,11 +1,45 @@
 #include "settings/position_file.h"
 
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "settings/private_profile.h"
+#include "settings/profile_file.h"
+#include "settings/profile_integer.h"
+
 namespace vesprill {
 
-// Until set.ini is read and written, every run starts at the screen's top-left corner.
+namespace {
+
+constexpr const char* kSection = "xy";
+
+}  // namespace
+
 PositionFile::PositionFile(std::filesystem::path path) : path_(std::move(path)) {}
-WindowPosition PositionFile::read() const { return {}; }
-void PositionFile::write(WindowPosition) const {}
+
+WindowPosition PositionFile::read() const {
+    try {
+        const PrivateProfile profile(loadProfileText(path_));
+        return {profileInteger(profile.value(kSection, "x")),
+                profileInteger(profile.value(kSection, "y"))};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void PositionFile::write(WindowPosition position) const {
+    try {
+        // Read first and keep what a user added: an unreadable file is not overwritten.
+        PrivateProfile profile(loadProfileText(path_));
+        profile.setValue(kSection, "x", std::to_string(position.x));
+        profile.setValue(kSection, "y", std::to_string(position.y));
+        saveProfileText(path_, profile.text());
+    } catch (const std::exception&) {
+        throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
+                                 " に書き込めません");
+    }
+}
 
 std::filesystem::path defaultPositionFilePath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "set.ini";

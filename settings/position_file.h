@@ -11,7 +11,7 @@ struct WindowPosition {
 
 // set.ini beside the executable, section "xy".
 class PositionFile {
-public:
+  public:
     explicit PositionFile(std::filesystem::path path);
 
     // Never fails: anything missing or unreadable reads as 0.
@@ -21,7 +21,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vesprill {
+
+// The text of an INI file, read and changed the way the private-profile functions do it.
+// Section and key names match without regard to case, blanks around names and values do not
+// count, and the first matching section and the first matching key in it win. A change
+// rewrites only the one line it concerns; every other byte stays as it was.
+class PrivateProfile {
+  public:
+    // Values are cut to this many characters, the readers' buffer less its terminator.
+    static constexpr std::size_t kValueLimit = 2047;
+
+    explicit PrivateProfile(std::string text = {});
+
+    // Empty when the section or the key is missing.
+    std::string value(std::string_view section, std::string_view key) const;
+
+    // Replaces the key's line with name=value, or adds the line at the end of its section, or
+    // adds the section at the end of the text. Names and value must not hold a line break,
+    // and the value must not begin or end with a blank, or it would not read back the same.
+    void setValue(std::string_view section, std::string_view key, std::string_view value);
+
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+}  // namespace vesprill

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vesprill {
+
+// Reading and replacing the whole text of an INI file on disk.
+
+// The file's bytes; empty when the file does not exist. Throws std::system_error when it exists
+// but cannot be read, so that a writer never mistakes an unreadable file for an empty one.
+std::string loadProfileText(const std::filesystem::path& path);
+
+// Replaces the file's text without ever leaving it half written: the new text goes to a
+// temporary file beside it, which is then renamed over it. A symbolic link keeps pointing at
+// the file it named, and the file keeps its permissions. Where the folder allows no new file
+// but the file itself may be written, it is written in place. A file that may not be written
+// is left alone. Throws std::system_error on failure.
+void saveProfileText(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace vesprill

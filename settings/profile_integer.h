@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace vesprill {
+
+// An integer value of an INI file as the private-profile readers take it: decimal with an
+// optional sign, or hexadecimal after "$", "x", "X", "0x" or "0X" as a 32-bit two's-complement
+// pattern. Anything else, trailing text included, gives the default.
+int profileInteger(std::string_view text, int defaultValue = 0);
+
+}  // namespace vesprill
