@@ -37,7 +37,14 @@ struct Line {
     std::size_t contentEnd = 0;  // before "\r\n" or "\n"
     std::size_t end = 0;         // after the line break
     std::string_view content;
-    bool terminated() const { return end > contentEnd; }
+    // The break a line needs before another can follow it: none, the whole file's one, or the
+    // line feed that completes a carriage return.
+    std::string_view missingBreak(std::string_view text, std::string_view lineBreak) const {
+        if (end > 0 && text[end - 1] == '\n') {
+            return {};
+        }
+        return end > contentEnd ? "\n" : lineBreak;
+    }
 };
 
 std::vector<Line> splitLines(std::string_view text) {
@@ -48,7 +55,9 @@ std::vector<Line> splitLines(std::string_view text) {
         Line line;
         line.begin = begin;
         if (newline == std::string_view::npos) {
-            line.contentEnd = line.end = text.size();
+            // A carriage return that ends the text is a line break cut short.
+            line.end = text.size();
+            line.contentEnd = text.ends_with('\r') ? line.end - 1 : line.end;
         } else {
             line.contentEnd = newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
             line.end = newline + 1;
@@ -106,10 +115,10 @@ std::optional<SectionSpan> findSection(const std::vector<Line>& lines, std::stri
 // A new line takes the break the file already uses; a file without one gets the Linux break.
 std::string_view lineBreakOf(std::string_view text) {
     const std::size_t newline = text.find('\n');
-    if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') {
-        return "\r\n";
+    if (newline == std::string_view::npos) {
+        return text.ends_with('\r') ? "\r\n" : "\n";
     }
-    return "\n";
+    return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 }  // namespace
@@ -140,8 +149,8 @@ void PrivateProfile::setValue(std::string_view section, std::string_view key,
     const std::vector<Line> lines = splitLines(text_);
     const std::optional<SectionSpan> span = findSection(lines, section);
     if (!span) {
-        if (!text_.empty() && text_.back() != '\n') {
-            text_.append(lineBreak);
+        if (!lines.empty()) {
+            text_.append(lines.back().missingBreak(text_, lineBreak));
         }
         text_.append("[").append(section).append("]").append(lineBreak);
         text_.append(line).append(lineBreak);
@@ -162,10 +171,7 @@ void PrivateProfile::setValue(std::string_view section, std::string_view key,
         }
         after = i;
     }
-    std::string inserted;
-    if (!lines[after].terminated()) {
-        inserted.append(lineBreak);
-    }
+    std::string inserted(lines[after].missingBreak(text_, lineBreak));
     inserted.append(line).append(lineBreak);
     text_.insert(lines[after].end, inserted);
 }
