@@ -7,6 +7,9 @@
 #                              leaves its status in exit_status
 #   close_window ID            asks the window manager to close it, as the close button does
 #   screenshot FILE            writes the whole screen as PNG
+#   window_pixel ID X Y        prints the colour at X, Y inside the window as RRGGBB
+#   choose_menu_item ID X N    clicks the menu title at X on the menu bar, then takes the
+#                              N-th enabled item with the keyboard (no access keys needed)
 
 _x_pids=()
 _x_cleanup() {
@@ -76,4 +79,20 @@ close_window() {
 
 screenshot() {
     import -window root "$1"
+}
+
+window_pixel() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import -window "$1" "$shot"
+    convert "$shot" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+    rm -f "$shot"
+}
+
+choose_menu_item() {
+    local id="$1" x="$2" n="$3"
+    xdotool mousemove --window "$id" "$x" 8 click 1
+    sleep 0.4
+    for _ in $(seq "$n"); do xdotool key Down; done
+    xdotool key Return
 }
