@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ clang pkg-config clang-format
+    # libFuzzer for the INI layer's fuzz targets
+    libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-mixer-dev libjpeg62-turbo-dev
     libgtest-dev
