@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -107,7 +108,12 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::buildMenu() {
+    // A desktop's global menu would take the menu out of the window and shift every control
+    // up by its height; the menu belongs in the window. Asked before the bar exists, this also
+    // spares the bar its probe of the session bus for a global menu registrar.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     MainMenu1 = new QMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);
     MainMenu1->setObjectName("MainMenu1");
     setMenuBar(MainMenu1);
 

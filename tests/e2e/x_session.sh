@@ -12,7 +12,19 @@
 #                              N-th enabled item with the keyboard (no access keys needed)
 
 _x_pids=()
+
+# Under X, Qt's D-Bus thread leaves libdbus buffers allocated at exit (a plain QMainWindow
+# does it too); the sanitizer build would otherwise fail every run on the system library.
+_suppress_system_leaks() {
+    [ -z "$_x_lsan_file" ] || return 0
+    _x_lsan_file=$(mktemp --suffix=.lsan)
+    printf 'leak:libdbus-1.so\n' >"$_x_lsan_file"
+    chmod 644 "$_x_lsan_file"  # some tests run the program as another user
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$_x_lsan_file"
+}
+_x_lsan_file=""
 _x_cleanup() {
+    [ -z "$_x_lsan_file" ] || rm -f "$_x_lsan_file"
     for pid in "${_x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }
@@ -20,6 +32,7 @@ trap _x_cleanup EXIT
 
 start_x_session() {
     local fifo display_file
+    _suppress_system_leaks
     display_file=$(mktemp)
     # -displayfd picks a free display number and reports it once the server is ready.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
