@@ -24,6 +24,10 @@ trap '_x_cleanup; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 mkdir "$place"
 cp "$program" "$place/vesprill"
 chmod 0755 "$work" "$place/vesprill"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$work/out"
+mkdir "$out"
+chmod 0777 "$out"
 start_folder="$(sounds_folder "$2")"
 if [ -z "$start_folder" ] || ! "${as_user[@]}" test -r "$start_folder/321go.wav"; then
     start_folder="$place"
@@ -35,10 +39,13 @@ snapshot() {
     (cd "$place" && find . -printf '%M %u %g %s %T@ %p\n' | sort && sha256sum ./*)
 }
 
-# Starts the program as the unprivileged user, moves its window when given a corner, and asks
+# Starts the program as the unprivileged user, in a session of its own with the accessibility
+# bus so that the error box's text can be read; moves its window when given a corner, and asks
 # the window to close.
 start_and_close() {
-    "${as_user[@]}" env HOME="$work" "$place/vesprill" &
+    rm -f "$out/box.txt"
+    "${as_user[@]}" env HOME="$out" dbus-run-session -- \
+        bash "$here/accessible_session.sh" "$place/vesprill" VESPRILL "$out/box.txt" &
     pid=$!
     window=$(wait_for_window "VESPRILL Ver1.0")
     if [ $# = 2 ]; then
@@ -49,10 +56,21 @@ start_and_close() {
 }
 
 expect_error_box_then_exit() {
-    local box
+    local box expected
     box=$(wait_for_window "VESPRILL")
+    for _ in $(seq 100); do
+        [ -e "$out/box.txt" ] && break
+        sleep 0.1
+    done
+    expected="$(realpath "$place")/set.ini に書き込めません."
+    if [ "$(cat "$out/box.txt")" != "$expected" ]; then
+        echo "the error box reads:" >&2
+        cat "$out/box.txt" >&2
+        echo "expected: $expected" >&2
+        return 1
+    fi
     close_window "$box"
-    wait_for_exit "$pid"
+    wait_for_exit "$pid" 30
     [ "$exit_status" = 0 ] || { echo "exit status $exit_status" >&2; return 1; }
 }
 
@@ -80,12 +98,8 @@ printf '[xy]\nx=100\ny=80\n; mine\n' >"$place/set.ini"
 chmod 0666 "$place/set.ini"
 chmod 0555 "$place"
 start_and_close 250 150
-wait_for_exit "$pid"
+wait_for_exit "$pid" 30
 [ "$exit_status" = 0 ] || { echo "exit status $exit_status" >&2; exit 1; }
-if xdotool search --name '^VESPRILL$' >/dev/null 2>&1; then
-    echo "an error box is showing" >&2
-    exit 1
-fi
 printf '[xy]\nx=250\ny=150\n; mine\n' >"$work/expected.ini"
 same_bytes "$work/expected.ini" "$place/set.ini"
 [ "$(cd "$place" && ls -A)" = "$(printf 'set.ini\nvesprill')" ] ||
