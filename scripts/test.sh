@@ -12,3 +12,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/build.sh build-asan -DVESPRILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# A short bounded run of the INI layer's fuzz targets (libFuzzer, clang).
+scripts/fuzz.sh
