@@ -1,28 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vesprill {
 
-// One sound file, played by name from the current directory.
+class CueMedium;
+
+// One sound file, played by name from the current directory. The kind of player follows the
+// name's extension: ".wav" waveform audio, ".mid" or ".midi" a MIDI sequence.
 class CuePlayer {
-public:
+  public:
     explicit CuePlayer(std::string fileName);
     ~CuePlayer();
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;
 
-    // Throws std::runtime_error with the media system's description of the failure.
+    // Throws std::runtime_error "FILE: the media system's description of the failure".
     void open();
+    // These report nothing: a player that is not open, or a command the mixer refuses,
+    // leaves the program running without that sound.
     void stop();
     void rewind();
     void play();
     void close();
 
     const std::string& fileName() const { return fileName_; }
+    bool isOpen() const { return medium_ != nullptr; }
 
-private:
+  private:
     std::string fileName_;
+    std::unique_ptr<CueMedium> medium_;
 };
 
 }  // namespace vesprill

@@ -1,0 +1,47 @@
+#include "sound/chunk_medium.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <stdexcept>
+
+#include "sound/mixer_error.h"
+
+namespace vesprill {
+
+ChunkMedium::ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& file)
+    : device_(std::move(device)) {
+    // The mixer would also decode MIDI, Ogg or FLAC behind a .wav name; a waveform player
+    // takes waveform files only.
+    if (!file.startsWith("RIFF") || !file.hasAt(8, "WAVE")) {
+        throw std::runtime_error(file.name() + ": not a RIFF WAVE file");
+    }
+    chunk_ = Mix_LoadWAV_RW(file.open(), 1);
+    if (chunk_ == nullptr) {
+        throw std::runtime_error(file.name() + ": " + mixerError());
+    }
+    channel_ = device_->claimChannel();
+}
+
+ChunkMedium::~ChunkMedium() {
+    device_->releaseChannel(channel_);
+    Mix_FreeChunk(chunk_);
+}
+
+void ChunkMedium::stop() {
+    Mix_Pause(channel_);
+}
+
+void ChunkMedium::rewind() {
+    Mix_HaltChannel(channel_);
+}
+
+void ChunkMedium::play() {
+    // A paused channel still counts as playing.
+    if (true) {
+        Mix_PlayChannel(channel_, chunk_, 0);
+    } else if (Mix_Paused(channel_) != 0) {
+        Mix_Resume(channel_);
+    }
+}
+
+}  // namespace vesprill

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vesprill {
+
+// One opened sound as the mixer plays it. stop keeps the position, as a media player's stop
+// does; rewind goes back to the start; play carries on from the position, or starts over
+// when the sound has played to its end.
+class CueMedium {
+  public:
+    virtual ~CueMedium() = default;
+
+    virtual void stop() = 0;
+    virtual void rewind() = 0;
+    virtual void play() = 0;
+};
+
+}  // namespace vesprill

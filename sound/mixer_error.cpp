@@ -1,0 +1,12 @@
+#include "sound/mixer_error.h"
+
+#include <SDL2/SDL_mixer.h>
+
+namespace vesprill {
+
+std::string mixerError() {
+    const char* text = Mix_GetError();
+    return (text != nullptr && *text != '\0') ? text : "原因不明のエラー";
+}
+
+}  // namespace vesprill

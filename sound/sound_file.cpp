@@ -1,0 +1,56 @@
+#include "sound/sound_file.h"
+
+#include <SDL2/SDL_rwops.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace vesprill {
+
+namespace {
+
+[[noreturn]] void failWithErrno(const std::string& name) {
+    const int code = errno;
+    throw std::runtime_error(name + ": " + (code != 0 ? std::strerror(code) : "原因不明のエラー"));
+}
+
+}  // namespace
+
+SoundFile::SoundFile(std::string name) : name_(std::move(name)) {
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name_.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        failWithErrno(name_);
+    }
+    std::uint8_t block[8192];
+    for (;;) {
+        const std::size_t got = std::fread(block, 1, sizeof block, file.get());
+        bytes_.insert(bytes_.end(), block, block + got);
+        if (got < sizeof block) {
+            break;
+        }
+    }
+    // A directory opens fine on Linux and fails only here, with EISDIR.
+    if (std::ferror(file.get()) != 0) {
+        failWithErrno(name_);
+    }
+}
+
+bool SoundFile::startsWith(std::string_view magic) const {
+    return hasAt(0, magic);
+}
+
+bool SoundFile::hasAt(std::size_t offset, std::string_view magic) const {
+    return bytes_.size() >= offset + magic.size() &&
+           std::memcmp(bytes_.data() + offset, magic.data(), magic.size()) == 0;
+}
+
+SDL_RWops* SoundFile::open() const {
+    return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+}
+
+}  // namespace vesprill

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_RWops;
+
+namespace vesprill {
+
+// A sound file's bytes, read whole. SDL forgets why a file could not be opened ("Couldn't
+// open ...", and Mix_LoadWAV only says its source is null), so the file is read here, where
+// the system's own reason can still be had.
+class SoundFile {
+  public:
+    // Throws std::runtime_error "NAME: reason" when the file cannot be read.
+    explicit SoundFile(std::string name);
+
+    const std::string& name() const { return name_; }
+    std::size_t size() const { return bytes_.size(); }
+    std::uint8_t byteAt(std::size_t offset) const { return bytes_.at(offset); }
+    bool startsWith(std::string_view magic) const;
+    bool hasAt(std::size_t offset, std::string_view magic) const;
+    // A fresh read-only view over the bytes; the file must outlive it.
+    SDL_RWops* open() const;
+
+  private:
+    std::string name_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace vesprill

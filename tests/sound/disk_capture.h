@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "sound/audio_device.h"
+
+namespace vesprill {
+
+// Records what the mixer really sends to the device, through SDL's disk audio driver, and
+// reads it back once the device has closed. Positions are in frames of the device's output.
+//
+// A position taken with mark() right after a command lies within a buffer of where that
+// command's sound begins: the mixer may be part way through a buffer when the command comes.
+class DiskCapture {
+  public:
+    explicit DiskCapture(std::filesystem::path file);
+    ~DiskCapture();
+
+    // Frames mixed so far.
+    std::int64_t mark() const;
+    void waitMilliseconds(int milliseconds) const;
+    int frequency() const { return frequency_; }
+    std::int64_t frames(int milliseconds) const;
+
+    // Lets go of the device (the players must have closed already) and reads the file.
+    void finish();
+
+    // The loudest sample from..to on a scale where 1 is full scale.
+    double peak(std::int64_t from, std::int64_t to) const;
+    // Where the first sample above the threshold lies at or after from, or -1.
+    std::int64_t firstSound(std::int64_t from, double threshold = kSilence) const;
+    // Where samples, given in the device's format, appear exactly within window frames of
+    // at, or -1.
+    std::int64_t find(const std::vector<std::int16_t>& samples, std::int64_t at,
+                      std::int64_t window) const;
+    // Where the sound from..to last rises above the threshold, or -1.
+    std::int64_t lastSound(std::int64_t from, std::int64_t to, double threshold = kSilence) const;
+    // The captured samples of frames frames from from.
+    std::vector<std::int16_t> excerpt(std::int64_t from, std::int64_t frames) const;
+    std::int64_t length() const;
+    int channels() const { return frameBytes_ / 2; }
+
+    // Below this the mixer's output counts as silence: it is exactly zero when nothing plays.
+    static constexpr double kSilence = 1.0 / 2000;
+
+  private:
+    static void countFrames(void* self, std::uint8_t* stream, int length);
+
+    std::filesystem::path file_;
+    std::shared_ptr<AudioDevice> device_;
+    int frequency_ = 0;
+    int frameBytes_ = 0;
+    std::atomic<std::int64_t> mixed_{0};
+    // Frames the device wrote before the counter was hooked in.
+    std::int64_t lead_ = 0;
+    std::vector<std::int16_t> samples_;
+};
+
+// The samples of a WAV file as the open device plays them.
+std::vector<std::int16_t> deviceSamples(const char* wavFile);
+
+}  // namespace vesprill

@@ -1,0 +1,237 @@
+// The game's sounds as a player hears them: the real players under the real controller,
+// recorded through SDL's disk audio driver and read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/cue_deck.h"
+#include "game/game_controller.h"
+#include "game/game_texts.h"
+#include "game/phrase_bank.h"
+#include "sound/cue_player.h"
+#include "tests/sound/disk_capture.h"
+#include "tests/sound/quiet_window.h"
+#include "tests/sound/sound_folder.h"
+
+namespace vesprill {
+namespace {
+
+// Loud enough to be the cue and not some stray sample.
+constexpr double kAudible = 0.05;
+
+class GameCuesTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        count321go.open();
+        nextWord.open();
+        bgm.open();
+        bank.seed(7);
+        bank.fill();
+    }
+
+    void endCountIn() {
+        for (int tick = 0; tick < kCountInSeconds; ++tick) {
+            controller.countTick();
+        }
+    }
+
+    void answer(bool correct) {
+        window.answer = correct ? controller.phraseLine() : controller.phraseLine() + "x";
+        controller.submitAnswer(kEnterKey);
+    }
+
+    // A running game with nothing sounding: the music unticked, and the count-in voice
+    // silenced by switching the voice off and on again.
+    void quietGame() {
+        window.music = false;
+        controller.startGame(0);
+        endCountIn();
+        window.voice = false;
+        controller.voiceSwitched();
+        window.voice = true;
+        controller.voiceSwitched();
+    }
+
+    void finish() {
+        count321go.close();
+        nextWord.close();
+        bgm.close();
+        capture.finish();
+        // A capture that stayed empty would make every silence check pass.
+        ASSERT_GT(capture.length(), capture.frames(200));
+    }
+
+    std::int64_t buffer() const { return AudioDevice::kBufferFrames; }
+
+    SoundFolder folder;
+    DiskCapture capture{folder.path() / "capture.raw"};
+    CuePlayer count321go{"321go.wav"};
+    CuePlayer nextWord{"next word.wav"};
+    CuePlayer bgm{"リズム.mid"};
+    CueDeck deck{count321go, nextWord, bgm};
+    QuietWindow window;
+    PhraseBank bank;
+    GameController controller{window, deck, window, bank};
+};
+
+TEST_F(GameCuesTest, SilentUntilTheFirstGame) {
+    capture.waitMilliseconds(300);
+    finish();
+    EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
+}
+
+struct VoiceCase {
+    const char* name;
+    bool voice;
+};
+
+class CountInVoiceTest : public GameCuesTest, public ::testing::WithParamInterface<VoiceCase> {};
+
+TEST_P(CountInVoiceTest, CountInVoiceFollowsTheVoiceSwitch) {
+    window.voice = GetParam().voice;
+    window.music = false;
+    const std::int64_t start = capture.mark();
+    controller.startGame(1);
+    capture.waitMilliseconds(400);
+    finish();
+
+    if (GetParam().voice) {
+        EXPECT_GT(capture.peak(start, capture.length()), kAudible);
+        // "さん" falls on "3", at once.
+        const std::int64_t onset = capture.firstSound(start - buffer());
+        ASSERT_GE(onset, 0);
+        EXPECT_LE(onset, start + capture.frames(30));
+    } else {
+        EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, CountInVoiceTest,
+                         ::testing::Values(VoiceCase{"VoiceOn", true},
+                                           VoiceCase{"VoiceOff", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MusicStop {
+    const char* name;
+    std::function<void(GameCuesTest&)> action;
+};
+
+class MusicTest : public GameCuesTest, public ::testing::WithParamInterface<MusicStop> {};
+
+TEST_P(MusicTest, MusicFromTheEndOfTheCountInUntilStopped) {
+    window.voice = false;
+    controller.startGame(0);
+    capture.waitMilliseconds(200);
+    const std::int64_t countInEnd = capture.mark();
+    endCountIn();
+    capture.waitMilliseconds(600);
+    const std::int64_t stopped = capture.mark();
+    GetParam().action(*this);
+    capture.waitMilliseconds(300);
+    finish();
+
+    EXPECT_LT(capture.peak(0, countInEnd - buffer()), DiskCapture::kSilence);
+    const std::int64_t onset = capture.firstSound(countInEnd - buffer());
+    ASSERT_GE(onset, 0);
+    EXPECT_LE(onset, countInEnd + capture.frames(50));
+    EXPECT_GT(capture.peak(countInEnd, stopped), kAudible);
+    EXPECT_LT(capture.peak(stopped + buffer(), capture.length()), DiskCapture::kSilence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, MusicTest,
+    ::testing::Values(MusicStop{"EndTyping", [](GameCuesTest& t) { t.controller.endTyping(); }},
+                      MusicStop{"MusicUnticked",
+                                [](GameCuesTest& t) {
+                                    t.window.music = false;
+                                    t.controller.musicSwitched();
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameCuesTest, NoMusicWhenTheMusicIsUnticked) {
+    window.voice = false;
+    window.music = false;
+    controller.startGame(0);
+    endCountIn();
+    capture.waitMilliseconds(400);
+    finish();
+    EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
+}
+
+TEST_F(GameCuesTest, ANewGameRestartsTheMusicFromItsBeginning) {
+    window.voice = false;
+    controller.startGame(0);
+    const std::int64_t first = capture.mark();
+    endCountIn();
+    capture.waitMilliseconds(700);
+    controller.startGame(0);
+    capture.waitMilliseconds(100);
+    const std::int64_t second = capture.mark();
+    endCountIn();
+    capture.waitMilliseconds(500);
+    finish();
+
+    const std::int64_t opening = capture.firstSound(first - buffer());
+    ASSERT_GE(opening, 0);
+    const std::vector<std::int16_t> firstBars = capture.excerpt(opening, capture.frames(300));
+    EXPECT_GE(capture.find(firstBars, second, 2 * buffer()), 0)
+        << "the second game's music does not begin as the first game's did";
+}
+
+struct Answer {
+    const char* name;
+    bool correct;
+};
+
+class ChimeTest : public GameCuesTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(ChimeTest, ChimeOnlyAfterACorrectAnswer) {
+    const std::vector<std::int16_t> chime = deviceSamples("next word.wav");
+    quietGame();
+    capture.waitMilliseconds(100);
+    const std::int64_t answered = capture.mark();
+    answer(GetParam().correct);
+    capture.waitMilliseconds(500);
+    finish();
+
+    EXPECT_LT(capture.peak(0, answered - buffer()), DiskCapture::kSilence);
+    if (GetParam().correct) {
+        const std::int64_t at = capture.find(chime, answered, buffer());
+        ASSERT_GE(at, 0) << "no whole chime where the answer was given";
+        const auto length = static_cast<std::int64_t>(chime.size()) / capture.channels();
+        EXPECT_LT(capture.peak(at + length, capture.length()), DiskCapture::kSilence);
+    } else {
+        EXPECT_LT(capture.peak(answered - buffer(), capture.length()), DiskCapture::kSilence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChimeTest,
+                         ::testing::Values(Answer{"Correct", true}, Answer{"Wrong", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameCuesTest, TwoQuickCorrectAnswersRestartTheChime) {
+    const std::vector<std::int16_t> chime = deviceSamples("next word.wav");
+    const auto length = static_cast<std::int64_t>(chime.size()) / capture.channels();
+    quietGame();
+    const std::int64_t firstAnswer = capture.mark();
+    answer(true);
+    capture.waitMilliseconds(120);
+    const std::int64_t secondAnswer = capture.mark();
+    answer(true);
+    capture.waitMilliseconds(500);
+    finish();
+
+    const std::vector<std::int16_t> opening(chime.begin(), chime.begin() + capture.frames(60) * 2);
+    const std::int64_t first = capture.find(opening, firstAnswer, buffer());
+    const std::int64_t second = capture.find(chime, secondAnswer, buffer());
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0) << "the second chime is not heard whole and alone";
+    EXPECT_LT(second - first, length) << "the first chime was not cut short";
+    EXPECT_LT(capture.peak(second + length, capture.length()), DiskCapture::kSilence);
+}
+
+}  // namespace
+}  // namespace vesprill

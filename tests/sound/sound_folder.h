@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vesprill {
+
+// A fresh temporary folder holding copies of the default sound files, made the current
+// folder for its lifetime, since the players look for their files there.
+class SoundFolder {
+  public:
+    SoundFolder();
+    ~SoundFolder();
+    SoundFolder(const SoundFolder&) = delete;
+    SoundFolder& operator=(const SoundFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void put(const std::string& name, const std::string& bytes) const;
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+// The bytes of one of the default sound files.
+std::string defaultSound(const std::string& name);
+
+}  // namespace vesprill
