@@ -26,8 +26,7 @@ struct VesprillShell::Window {
     GameController controller;
 };
 
-VesprillShell::VesprillShell(int& argc, char** argv)
-    : argc_(argc), argv_(argv), positionFile_(defaultPositionFilePath()) {}
+VesprillShell::VesprillShell(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
 VesprillShell::~VesprillShell() {
     window_.reset();
@@ -53,7 +52,10 @@ void VesprillShell::openCuePlayers() {
 }
 
 void VesprillShell::applyStoredPosition() {
-    const WindowPosition position = positionFile_.read();
+    // Located here rather than at construction, so that a failure to find the executable
+    // is reported like any other start-up failure.
+    positionFile_.emplace(defaultPositionFilePath());
+    const WindowPosition position = positionFile_->read();
     window_->form.move(position.x, position.y);
 }
 
@@ -84,7 +86,7 @@ void VesprillShell::reportFatal(const std::string& message) {
 
 void VesprillShell::writePosition() {
     const QPoint corner = window_->form.pos();
-    positionFile_.write({corner.x(), corner.y()});
+    positionFile_->write({corner.x(), corner.y()});
 }
 
 }  // namespace vesprill

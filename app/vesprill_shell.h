@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "app/cue_deck.h"
 #include "app/program_shell.h"
@@ -37,7 +38,7 @@ class VesprillShell : public ProgramShell {
     char** argv_;
     std::unique_ptr<QApplication> application_;
     PhraseBank bank_;
-    PositionFile positionFile_;
+    std::optional<PositionFile> positionFile_;
     // The window's components in spirit; they live and die with it.
     struct Window;
     std::unique_ptr<Window> window_;
