@@ -1,0 +1,190 @@
+// How long after a correct answer's Enter the chime's first samples leave the mixer, and how
+// long after the count-in's end the music's do. The players, deck and controller are the
+// program's own; the device is SDL's disk driver, which takes buffers at the pace of a real
+// sound card. Run from anywhere: it plays the default sounds.
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/cue_deck.h"
+#include "game/game_controller.h"
+#include "game/game_display.h"
+#include "game/game_texts.h"
+#include "game/phrase_bank.h"
+#include "game/sound_switches.h"
+#include "sound/audio_device.h"
+#include "sound/cue_player.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using vesprill::GameController;
+
+class BenchWindow : public vesprill::GameDisplay, public vesprill::SoundSwitches {
+  public:
+    std::string answer;
+    bool voice = true;
+    bool music = true;
+
+    void setPhraseLine(const std::string&) override {}
+    void setTimeLeft(const std::string&) override {}
+    void setScore(const std::string&) override {}
+    std::string answerText() const override { return answer; }
+    void clearAnswer() override { answer.clear(); }
+    void showBanner(int) override {}
+    void setEndTypingEnabled(bool) override {}
+    void startCountTimer() override {}
+    void stopCountTimer() override {}
+    void startClock() override {}
+    void stopClock() override {}
+    bool voiceOn() const override { return voice; }
+    bool musicOn() const override { return music; }
+};
+
+// Stamps the end of the first mixed buffer that carries sound once armed.
+struct SoundWatch {
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> heard{0};
+    std::atomic<int> bufferFrames{0};
+    int frameBytes = 4;
+
+    static void postMix(void* self, Uint8* stream, int length) {
+        auto* watch = static_cast<SoundWatch*>(self);
+        watch->bufferFrames = length / watch->frameBytes;
+        if (!watch->armed) {
+            return;
+        }
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        if (std::any_of(samples, samples + length / 2, [](Sint16 s) { return s != 0; })) {
+            watch->heard = Clock::now().time_since_epoch().count();
+            watch->armed = false;
+        }
+    }
+
+    // Milliseconds from now until sound, after command() has run.
+    template <typename Command>
+    double measure(Command command, double* handlerMs) {
+        heard = 0;
+        armed = true;
+        const auto start = Clock::now();
+        command();
+        *handlerMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        while (armed) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const Clock::time_point at{Clock::duration{heard.load()}};
+        return std::chrono::duration<double, std::milli>(at - start).count();
+    }
+};
+
+struct Figures {
+    std::vector<double> latency;
+    std::vector<double> handler;
+};
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+void print(const char* what, const Figures& figures) {
+    std::printf(
+        "%-34s n=%-3zu latency ms: median %6.2f  p90 %6.2f  max %6.2f   "
+        "handler ms: median %5.2f  max %5.2f\n",
+        what, figures.latency.size(), percentile(figures.latency, 0.5),
+        percentile(figures.latency, 0.9),
+        *std::max_element(figures.latency.begin(), figures.latency.end()),
+        percentile(figures.handler, 0.5),
+        *std::max_element(figures.handler.begin(), figures.handler.end()));
+}
+
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace
+
+int main() {
+    namespace fs = std::filesystem;
+    const fs::path capture = fs::temp_directory_path() / "vesprill-cue-latency.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    fs::current_path(VESPRILL_SOUNDS_DIR);
+
+    BenchWindow window;
+    vesprill::PhraseBank bank;
+    bank.seed(1);
+    bank.fill();
+    vesprill::CuePlayer count321go("321go.wav");
+    vesprill::CuePlayer nextWord("next word.wav");
+    vesprill::CuePlayer bgm("リズム.mid");
+    count321go.open();
+    nextWord.open();
+    bgm.open();
+    const auto device = vesprill::AudioDevice::acquire();
+    SoundWatch watch;
+    watch.frameBytes = 2 * device->channels();
+    Mix_SetPostMix(&SoundWatch::postMix, &watch);
+    vesprill::CueDeck deck(count321go, nextWord, bgm);
+    GameController controller(window, deck, window, bank);
+    auto endCountIn = [&] {
+        for (int tick = 0; tick < vesprill::kCountInSeconds; ++tick) {
+            controller.countTick();
+        }
+    };
+
+    Figures music;
+    window.voice = false;
+    for (int game = 0; game < 10; ++game) {
+        controller.startGame(0);
+        sleepMs(150);
+        double handler = 0;
+        music.latency.push_back(watch.measure(endCountIn, &handler));
+        music.handler.push_back(handler);
+        sleepMs(300);
+        controller.endTyping();
+    }
+
+    Figures chime;
+    window.music = false;
+    window.voice = true;
+    controller.startGame(0);
+    endCountIn();
+    // Switching the voice off and on silences the count-in voice.
+    window.voice = false;
+    controller.voiceSwitched();
+    window.voice = true;
+    controller.voiceSwitched();
+    for (int answer = 0; answer < 40; ++answer) {
+        sleepMs(400 + 7 * (answer % 5));  // past the chime, at shifting phases of the buffer
+        window.answer = controller.phraseLine();
+        double handler = 0;
+        chime.latency.push_back(
+            watch.measure([&] { controller.submitAnswer(vesprill::kEnterKey); }, &handler));
+        chime.handler.push_back(handler);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+
+    std::printf(
+        "device: %s, %d Hz, %d channels, format 0x%04x; buffer asked %d frames, "
+        "given %d frames (%.1f ms)\n",
+        "SDL disk driver", device->frequency(), device->channels(), device->format(),
+        vesprill::AudioDevice::kBufferFrames, watch.bufferFrames.load(),
+        1000.0 * watch.bufferFrames.load() / device->frequency());
+    print("Enter (submitAnswer) to chime", chime);
+    print("count-in end (countTick) to music", music);
+    std::printf(
+        "latency: from the command to the end of the first mixed buffer carrying the "
+        "cue; the device then takes that buffer\n");
+    fs::remove(capture);
+    return 0;
+}
