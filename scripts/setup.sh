@@ -18,7 +18,7 @@ packages=(
     # reading the text of the error box through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     # the tools that made the default sounds and pictures
-    espeak-ng sox
+    espeak-ng sox python3
 )
 
 missing=()
