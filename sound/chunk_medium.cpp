@@ -37,7 +37,7 @@ void ChunkMedium::rewind() {
 
 void ChunkMedium::play() {
     // A paused channel still counts as playing.
-    if (true) {
+    if (Mix_Playing(channel_) == 0) {
         Mix_PlayChannel(channel_, chunk_, 0);
     } else if (Mix_Paused(channel_) != 0) {
         Mix_Resume(channel_);

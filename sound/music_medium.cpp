@@ -1,6 +1,7 @@
 #include "sound/music_medium.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_thread.h>
 
 #include <stdexcept>
 #include <utility>
@@ -112,7 +113,12 @@ void MusicMedium::refresh() {
 void MusicMedium::prepareSpare() {
     release(std::exchange(retired_, nullptr));
     if (!spare_.valid()) {
-        spare_ = std::async(std::launch::async, [this] { return load(); });
+        spare_ = std::async(std::launch::async, [this] {
+            Mix_Music* copy = load();
+            // SDL keeps its error text per thread and frees it only for threads it made.
+            SDL_TLSCleanup();
+            return copy;
+        });
     }
 }
 
