@@ -14,16 +14,16 @@ trap 'rm -rf "$work"' EXIT
 steps=()
 for word in さん に いち ゴー; do
     espeak-ng -v ja -s 150 -a 180 -w "$work/raw.wav" "$word"
-    sox -V1 "$work/raw.wav" "$work/step${#steps[@]}.wav" silence 1 0.01 0.5% pad 0 1 trim 0 1
+    sox -R -V1 "$work/raw.wav" "$work/step${#steps[@]}.wav" silence 1 0.01 0.5% pad 0 1 trim 0 1
     steps+=("$work/step${#steps[@]}.wav")
 done
 # The last step keeps only the word and a short tail.
-sox "${steps[3]}" "$work/last.wav" trim 0 0.6 fade t 0 0.6 0.1
-sox "${steps[0]}" "${steps[1]}" "${steps[2]}" "$work/last.wav" \
+sox -R "${steps[3]}" "$work/last.wav" trim 0 0.6 fade t 0 0.6 0.1
+sox -R "${steps[0]}" "${steps[1]}" "${steps[2]}" "$work/last.wav" \
     -r 22050 -c 1 -b 16 -e signed-integer "$out/321go.wav" norm -1
 
 # The chime: two bright partials a fifth apart that ring down in a third of a second.
-sox -n -r 44100 -c 1 -b 16 -e signed-integer "$out/next word.wav" \
+sox -R -n -r 44100 -c 1 -b 16 -e signed-integer "$out/next word.wav" \
     synth 0.35 sine 1568 sine 2349 remix - fade q 0.002 0.35 0.3 norm -3
 
 python3 tools/make_rhythm_midi.py "$out/リズム.mid"
