@@ -15,7 +15,8 @@ sound_folder() {
 expect_start_failure() {
     local dir="$1" driver="$2" box status=0
     shift 2
-    (cd "$dir" && SDL_AUDIODRIVER="$driver" exec "$program" 2>"$dir/stderr.txt") &
+    # The system's reasons are checked in English.
+    (cd "$dir" && LC_ALL=C.UTF-8 SDL_AUDIODRIVER="$driver" exec "$program" 2>"$dir/stderr.txt") &
     local pid=$!
     box=$(wait_for_window "VESPRILL") || { kill "$pid" 2>/dev/null; return 1; }
     if xdotool search --name "^VESPRILL Ver1\.0$" >/dev/null 2>&1; then
