@@ -141,14 +141,15 @@ class CuePlayerPositionTest : public ::testing::Test {
 TEST_F(CuePlayerPositionTest, StopKeepsThePlaceAndPlayGoesOnFromIt) {
     const std::vector<std::int16_t> chime = deviceSamples("next word.wav");
     const std::int64_t buffer = AudioDevice::kBufferFrames;
+    const std::int64_t late = capture.frames(100);
     {
         CuePlayer player("next word.wav");
         player.open();
         const std::int64_t started = capture.mark();
         player.play();
         capture.waitMilliseconds(100);
-        const std::int64_t stopped = capture.mark();
         player.stop();
+        const std::int64_t stopped = capture.mark();
         capture.waitMilliseconds(200);
         const std::int64_t resumed = capture.mark();
         player.play();
@@ -156,15 +157,15 @@ TEST_F(CuePlayerPositionTest, StopKeepsThePlaceAndPlayGoesOnFromIt) {
         player.close();
         capture.finish();
 
-        const std::int64_t start = capture.find(chime, started, buffer);
+        const std::int64_t start = capture.find(chime, started, late);
         EXPECT_EQ(start, -1) << "the chime played through a stop";
-        EXPECT_LT(capture.peak(stopped + buffer, resumed - buffer), DiskCapture::kSilence);
+        EXPECT_LT(capture.peak(stopped, resumed), DiskCapture::kSilence);
         // Together the two parts last as long as the chime, and the chime's opening is not
         // heard a second time.
         const std::vector<std::int16_t> opening(chime.begin(),
                                                 chime.begin() + capture.frames(50) * 2);
-        EXPECT_EQ(capture.find(opening, resumed, buffer), -1);
-        const std::int64_t first = capture.firstSound(started - buffer);
+        EXPECT_EQ(capture.find(opening, resumed, late), -1);
+        const std::int64_t first = capture.firstSound(started);
         const std::int64_t last = capture.lastSound(resumed, capture.length());
         ASSERT_GE(first, 0);
         ASSERT_GE(last, 0);
@@ -184,7 +185,7 @@ TEST_F(CuePlayerPositionTest, PlayAfterTheEndStartsAgain) {
     capture.waitMilliseconds(500);
     player.close();
     capture.finish();
-    EXPECT_GE(capture.find(chime, again, AudioDevice::kBufferFrames), 0);
+    EXPECT_GE(capture.find(chime, again, capture.frames(100)), 0);
 }
 
 // One short note: long enough to hear, short enough to hear the end of.

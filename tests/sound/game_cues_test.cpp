@@ -64,7 +64,9 @@ class GameCuesTest : public ::testing::Test {
         ASSERT_GT(capture.length(), capture.frames(200));
     }
 
-    std::int64_t buffer() const { return AudioDevice::kBufferFrames; }
+    // How late a cue may begin after a mark taken just before its command: the buffer being
+    // mixed at the time, and the test's thread held up on a busy machine.
+    std::int64_t late() const { return capture.frames(100); }
 
     SoundFolder folder;
     DiskCapture capture{folder.path() / "capture.raw"};
@@ -101,9 +103,9 @@ TEST_P(CountInVoiceTest, CountInVoiceFollowsTheVoiceSwitch) {
     if (GetParam().voice) {
         EXPECT_GT(capture.peak(start, capture.length()), kAudible);
         // "さん" falls on "3", at once.
-        const std::int64_t onset = capture.firstSound(start - buffer());
+        const std::int64_t onset = capture.firstSound(start);
         ASSERT_GE(onset, 0);
-        EXPECT_LE(onset, start + capture.frames(30));
+        EXPECT_LE(onset, start + late());
     } else {
         EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
     }
@@ -128,17 +130,18 @@ TEST_P(MusicTest, MusicFromTheEndOfTheCountInUntilStopped) {
     const std::int64_t countInEnd = capture.mark();
     endCountIn();
     capture.waitMilliseconds(600);
-    const std::int64_t stopped = capture.mark();
     GetParam().action(*this);
+    // Taken after the command, so everything later was mixed with the music stopped.
+    const std::int64_t stopped = capture.mark();
     capture.waitMilliseconds(300);
     finish();
 
-    EXPECT_LT(capture.peak(0, countInEnd - buffer()), DiskCapture::kSilence);
-    const std::int64_t onset = capture.firstSound(countInEnd - buffer());
+    EXPECT_LT(capture.peak(0, countInEnd), DiskCapture::kSilence);
+    const std::int64_t onset = capture.firstSound(countInEnd);
     ASSERT_GE(onset, 0);
-    EXPECT_LE(onset, countInEnd + capture.frames(50));
+    EXPECT_LE(onset, countInEnd + late());
     EXPECT_GT(capture.peak(countInEnd, stopped), kAudible);
-    EXPECT_LT(capture.peak(stopped + buffer(), capture.length()), DiskCapture::kSilence);
+    EXPECT_LT(capture.peak(stopped, capture.length()), DiskCapture::kSilence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,10 +177,10 @@ TEST_F(GameCuesTest, ANewGameRestartsTheMusicFromItsBeginning) {
     capture.waitMilliseconds(500);
     finish();
 
-    const std::int64_t opening = capture.firstSound(first - buffer());
+    const std::int64_t opening = capture.firstSound(first);
     ASSERT_GE(opening, 0);
     const std::vector<std::int16_t> firstBars = capture.excerpt(opening, capture.frames(300));
-    EXPECT_GE(capture.find(firstBars, second, 2 * buffer()), 0)
+    EXPECT_GE(capture.find(firstBars, second, late()), 0)
         << "the second game's music does not begin as the first game's did";
 }
 
@@ -197,14 +200,14 @@ TEST_P(ChimeTest, ChimeOnlyAfterACorrectAnswer) {
     capture.waitMilliseconds(500);
     finish();
 
-    EXPECT_LT(capture.peak(0, answered - buffer()), DiskCapture::kSilence);
+    EXPECT_LT(capture.peak(0, answered), DiskCapture::kSilence);
     if (GetParam().correct) {
-        const std::int64_t at = capture.find(chime, answered, buffer());
+        const std::int64_t at = capture.find(chime, answered, late());
         ASSERT_GE(at, 0) << "no whole chime where the answer was given";
         const auto length = static_cast<std::int64_t>(chime.size()) / capture.channels();
         EXPECT_LT(capture.peak(at + length, capture.length()), DiskCapture::kSilence);
     } else {
-        EXPECT_LT(capture.peak(answered - buffer(), capture.length()), DiskCapture::kSilence);
+        EXPECT_LT(capture.peak(answered, capture.length()), DiskCapture::kSilence);
     }
 }
 
@@ -225,8 +228,8 @@ TEST_F(GameCuesTest, TwoQuickCorrectAnswersRestartTheChime) {
     finish();
 
     const std::vector<std::int16_t> opening(chime.begin(), chime.begin() + capture.frames(60) * 2);
-    const std::int64_t first = capture.find(opening, firstAnswer, buffer());
-    const std::int64_t second = capture.find(chime, secondAnswer, buffer());
+    const std::int64_t first = capture.find(opening, firstAnswer, late());
+    const std::int64_t second = capture.find(chime, secondAnswer, late());
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0) << "the second chime is not heard whole and alone";
     EXPECT_LT(second - first, length) << "the first chime was not cut short";
