@@ -105,7 +105,7 @@ window_pixel() {
 choose_menu_item() {
     local id="$1" x="$2" n="$3"
     xdotool mousemove --window "$id" "$x" 8 click 1
-    sleep 0.4
+    sleep 0.6  # the popup must be open before the keys arrive
     for _ in $(seq "$n"); do xdotool key Down; done
     xdotool key Return
 }
