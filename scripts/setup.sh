@@ -15,6 +15,8 @@ packages=(
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
     # end-to-end tests: a real X server, window manager and the tools to drive them
     xvfb openbox xdotool wmctrl x11-utils imagemagick
+    # checking the installed desktop entry and AppStream metadata
+    desktop-file-utils appstream
     # end-to-end typing through a real Japanese input method, with the clock frozen
     ibus ibus-anthy faketime
     # reading the text of the error box through the accessibility bus
