@@ -50,13 +50,10 @@ MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
     if (!looksLikeStandardMidi(file_)) {
         throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
+    // Loaded as MIDI and nothing else, or the mixer would try its other decoders on it.
     music_ = load();
     if (music_ == nullptr) {
         throw std::runtime_error(file_.name() + ": " + mixerError());
-    }
-    if (Mix_GetMusicType(music_) != MUS_MID) {
-        release(music_);
-        throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
 }
 
