@@ -157,8 +157,19 @@ int main(int argc, char** argv) {
         std::printf("%-6s %3d %10.3f %10.3f %+9.3f\n", tick.timer, tick.number, tick.idealMs,
                     tick.actualMs, deviation);
     }
+    // The clock starts inside the last count-in tick, so that tick's lateness carries into
+    // every clock tick; measured from its own start the clock shows its own error alone.
+    double worstOwn = 0;
+    if (ticks.size() > static_cast<std::size_t>(vesprill::kCountInSeconds)) {
+        const double clockStart = ticks[vesprill::kCountInSeconds - 1].actualMs;
+        for (std::size_t i = vesprill::kCountInSeconds; i < ticks.size(); ++i) {
+            const double own = ticks[i].actualMs - clockStart - ticks[i].number * 1000.0;
+            worstOwn = std::max(worstOwn, std::abs(own));
+        }
+    }
     std::printf("\nticks: %zu (ideal 63)\n", ticks.size());
     std::printf("worst tick deviation from the ideal schedule: %.3f ms\n", worst);
+    std::printf("worst clock tick deviation from the clock's own start: %.3f ms\n", worstOwn);
     std::printf("start command to \"終了です。\": %.3f s (ideal 63.000 s)\n",
                 millisecondsBetween(started, finished) / 1000.0);
     std::printf("final score: %s\n", score->text().toUtf8().constData());
