@@ -109,8 +109,8 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildMenu() {
     // A desktop's global menu would take the menu out of the window and shift every control
-    // up by its height; the menu belongs in the window. Asked before the bar exists, this also
-    // spares the bar its probe of the session bus for a global menu registrar.
+    // up by its height; the menu belongs in the window. The attribute must be set before the
+    // bar exists.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
