@@ -43,6 +43,8 @@ void VesprillShell::initialiseApplication() {
 void VesprillShell::buildWindow() {
     window_ = std::make_unique<Window>(bank_);
     window_->form.setCloseQueryHandler([this] { writePosition(); });
+    // The window's icon stands for the whole program, in the task bar and its error boxes.
+    QApplication::setWindowIcon(window_->form.windowIcon());
 }
 
 void VesprillShell::openCuePlayers() {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Many games back to back through the real program in the sanitizer build, on Qt's offscreen
+# platform with SDL's dummy audio driver (the mixer runs, the result is discarded). Prints the
+# memory after the first and the last game; LeakSanitizer reports any leak at exit.
+#
+#   bench/soak/run_soak.sh [GAMES] [BUILD_DIR]
+set -euo pipefail
+top="$(cd "$(dirname "$0")/../.." && pwd)"
+games="${1:-300}"
+build="${2:-$top/build-asan}"
+if [ ! -x "$build/bench/soak/soak_bench" ]; then
+    "$top/scripts/build.sh" "$build" -DVESPRILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$top/sounds"
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch" \
+    ASAN_OPTIONS=detect_leaks=1 \
+    "$build/bench/soak/soak_bench" "$games"
