@@ -4,14 +4,18 @@
 
 namespace vesprill {
 
+void startUp(ProgramShell& shell) {
+    shell.initialiseApplication();
+    shell.buildWindow();
+    shell.openCuePlayers();
+    shell.applyStoredPosition();
+    shell.seedGenerator();
+    shell.fillPhraseBank();
+}
+
 int runProgram(ProgramShell& shell) {
     try {
-        shell.initialiseApplication();
-        shell.buildWindow();
-        shell.openCuePlayers();
-        shell.applyStoredPosition();
-        shell.seedGenerator();
-        shell.fillPhraseBank();
+        startUp(shell);
         shell.runEventLoop();
         shell.releasePhraseBank();
         shell.destroyWindow();

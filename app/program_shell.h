@@ -27,6 +27,9 @@ class ProgramShell {
     virtual void reportFatal(const std::string& message) = 0;
 };
 
+// Runs the steps before the event loop, in their fixed order; a failure propagates.
+void startUp(ProgramShell& shell);
+
 // Runs the whole program; returns the process's exit status.
 int runProgram(ProgramShell& shell);
 

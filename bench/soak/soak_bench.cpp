@@ -88,12 +88,7 @@ int playOneGame(QWidget& form, int category) {
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
     VesprillShell shell(argc, argv);
-    shell.initialiseApplication();
-    shell.buildWindow();
-    shell.openCuePlayers();
-    shell.applyStoredPosition();
-    shell.seedGenerator();
-    shell.fillPhraseBank();
+    startUp(shell);
 
     QWidget* form = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

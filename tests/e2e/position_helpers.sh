@@ -2,9 +2,7 @@
 #
 #   frame_corner ID                 prints "X Y", the outer top-left corner of the window's frame
 #   wait_for_frame_corner ID X Y    waits until the frame stands there
-#   start_program DIR PROGRAM...    starts the program as the game is started: from the sounds
-#                                   folder when it holds the sound files, else from DIR; the
-#                                   command words before it (for example setpriv ...) come first
+#   sounds_folder SRC               prints SRC/sounds when it holds the three sound files
 
 frame_corner() {
     local id="$1" left top extents x y

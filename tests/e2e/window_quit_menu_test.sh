@@ -6,13 +6,7 @@ program="$1"
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-workdir=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$workdir"' EXIT
-cp "$program" "$workdir/vesprill"
-cd "$2/sounds" 2>/dev/null || cd "$workdir"
-SDL_AUDIODRIVER=dummy "$workdir/vesprill" &
-pid=$!
-window=$(wait_for_window "VESPRILL Ver1.0")
+start_program "$program" "$2"
 sleep 0.5
 
 choose_menu_item "$window" 22 1  # 開始 > 標準単語

@@ -8,6 +8,9 @@
 #   close_window ID            asks the window manager to close it, as the close button does
 #   screenshot FILE            writes the whole screen as PNG
 #   window_pixel ID X Y        prints the colour at X, Y inside the window as RRGGBB
+#   start_program PROGRAM SRC  starts a copy of the program in a scratch folder (so its set.ini
+#                              lands there) from the default sounds, with no sound card
+#                              needed; sets workdir, pid and window
 #   choose_menu_item ID X N    clicks the menu title at X on the menu bar, then takes the
 #                              N-th enabled item with the keyboard (no access keys needed)
 
@@ -23,10 +26,13 @@ _suppress_system_leaks() {
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$_x_lsan_file"
 }
 _x_lsan_file=""
+_x_scratch=()
 _x_cleanup() {
     [ -z "$_x_lsan_file" ] || rm -f "$_x_lsan_file"
-    for pid in "${_x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local child
+    for child in "${_x_pids[@]}"; do kill "$child" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    for child in "${_x_scratch[@]}"; do rm -rf "$child"; done
 }
 trap _x_cleanup EXIT
 
@@ -37,10 +43,11 @@ start_x_session() {
     # -displayfd picks a free display number and reports it once the server is ready.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
     _x_pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$display_file" ] && break
         sleep 0.1
     done
+    # A loaded machine (the sanitizer build beside other tests) can take seconds here.
     [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(tr -d '\n' <"$display_file")"
     rm -f "$display_file"
@@ -48,7 +55,7 @@ start_x_session() {
     openbox --sm-disable >/dev/null 2>&1 &
     _x_pids+=($!)
     # openbox announces itself on the root window once it manages windows.
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -57,7 +64,7 @@ start_x_session() {
 }
 
 wait_for_window() {
-    local name="$1" seconds="${2:-10}" id
+    local name="$1" seconds="${2:-30}" id
     for _ in $(seq $((seconds * 10))); do
         for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
             if [ "$(xdotool getwindowname "$id")" = "$name" ]; then
@@ -72,7 +79,7 @@ wait_for_window() {
 }
 
 wait_for_exit() {
-    local pid="$1" seconds="${2:-10}"
+    local pid="$1" seconds="${2:-30}"
     for _ in $(seq $((seconds * 10))); do
         if ! kill -0 "$pid" 2>/dev/null; then
             exit_status=0
@@ -84,6 +91,15 @@ wait_for_exit() {
     echo "process $pid still running after ${seconds}s" >&2
     kill "$pid" 2>/dev/null
     return 1
+}
+
+start_program() {
+    workdir=$(mktemp -d)
+    _x_scratch+=("$workdir")
+    cp "$1" "$workdir/vesprill"
+    (cd "$2/sounds" && SDL_AUDIODRIVER=dummy exec "$workdir/vesprill") &
+    pid=$!
+    window=$(wait_for_window "VESPRILL Ver1.0")
 }
 
 close_window() {
