@@ -52,14 +52,18 @@ start_x_session() {
     export DISPLAY=":$(tr -d '\n' <"$display_file")"
     rm -f "$display_file"
 
-    openbox --sm-disable >/dev/null 2>&1 &
+    local wm_log
+    wm_log=$(mktemp)
+    _x_scratch+=("$wm_log")
+    openbox --sm-disable >"$wm_log" 2>&1 &
     _x_pids+=($!)
     # openbox announces itself on the root window once it manages windows.
     for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    echo "openbox did not start" >&2
+    echo "openbox did not start on $DISPLAY:" >&2
+    cat "$wm_log" >&2
     return 1
 }
 
