@@ -9,7 +9,7 @@ packages=(
     # libFuzzer for the INI layer's fuzz targets
     libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libsdl2-mixer-dev libjpeg62-turbo-dev
+    libsdl2-mixer-dev libfluidsynth-dev libjpeg62-turbo-dev
     libgtest-dev
     # what the game shows and plays
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont

@@ -35,9 +35,6 @@ AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(sdlError());
     }
-    // MIDI support may be missing; that is reported when a MIDI file is opened, not here.
-    Mix_Init(MIX_INIT_MID);
-    Mix_SetSoundFonts(kSoundFont);
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
         const std::string reason = sdlError();

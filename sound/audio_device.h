@@ -13,7 +13,6 @@ class AudioDevice {
     // Frames per buffer asked of the device: small, so a cue is heard within a few
     // milliseconds of its command.
     static constexpr int kBufferFrames = 512;
-    static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     // Throws std::runtime_error with SDL's description when no device can be opened.
     static std::shared_ptr<AudioDevice> acquire();

@@ -1,12 +1,9 @@
 #include "sound/music_medium.h"
 
-#include <SDL2/SDL_mixer.h>
-#include <SDL2/SDL_thread.h>
-
 #include <stdexcept>
 #include <utility>
 
-#include "sound/mixer_error.h"
+#include "sound/music_stream.h"
 
 namespace vesprill {
 
@@ -37,85 +34,40 @@ bool looksLikeStandardMidi(const SoundFile& file) {
     return file.hasAt(firstTrack, "MTrk") && file.size() >= firstTrack + 8;
 }
 
-void release(Mix_Music* music) {
-    if (music != nullptr) {
-        Mix_FreeMusic(music);
-    }
-}
-
 }  // namespace
 
 MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
-    : device_(std::move(device)), file_(std::move(file)) {
+    : file_(std::move(file)) {
     if (!looksLikeStandardMidi(file_)) {
         throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
-    // Loaded as MIDI and nothing else, or the mixer would try its other decoders on it.
-    music_ = load();
-    if (music_ == nullptr) {
-        throw std::runtime_error(file_.name() + ": " + mixerError());
+    try {
+        stream_ = MusicStream::acquire(std::move(device));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file_.name() + ": " + error.what());
     }
 }
 
 MusicMedium::~MusicMedium() {
-    release(music_);
-    if (spare_.valid()) {
-        release(spare_.get());
-    }
-    release(retired_);
-}
-
-Mix_Music* MusicMedium::load() const {
-    return Mix_LoadMUSType_RW(file_.open(), MUS_MID, 1);
+    stream_->release(this);
 }
 
 void MusicMedium::stop() {
-    Mix_PauseMusic();
+    stream_->pause();
 }
 
 void MusicMedium::rewind() {
-    Mix_HaltMusic();
-    refresh();
+    stream_->halt();
 }
 
 void MusicMedium::play() {
-    // Paused music still counts as playing. So, with this mixer, does FluidSynth music that
-    // has played to its end: only a rewind brings it back to the start.
-    if (Mix_PlayingMusic() == 0) {
-        refresh();
-        Mix_PlayMusic(music_, 0);
-        fresh_ = false;
-        prepareSpare();
-    } else if (Mix_PausedMusic() != 0) {
-        Mix_ResumeMusic();
-    }
-}
-
-void MusicMedium::refresh() {
-    if (fresh_) {
-        return;
-    }
-    // FluidSynth's player cannot seek through this version of the mixer, and one that was
-    // halted goes on from where it was; an unplayed copy starts at the beginning. If no
-    // copy can be had the old one stays, and plays on from where it was.
-    Mix_Music* copy = spare_.valid() ? spare_.get() : load();
-    if (copy == nullptr) {
-        return;
-    }
-    release(retired_);
-    retired_ = std::exchange(music_, copy);
-    fresh_ = true;
-}
-
-void MusicMedium::prepareSpare() {
-    release(std::exchange(retired_, nullptr));
-    if (!spare_.valid()) {
-        spare_ = std::async(std::launch::async, [this] {
-            Mix_Music* copy = load();
-            // SDL keeps its error text per thread and frees it only for threads it made.
-            SDL_TLSCleanup();
-            return copy;
-        });
+    // Paused music still counts as playing, and so does music that has played to its end:
+    // only a rewind brings it back to the start. Every start is a fresh sequence player on
+    // the one synthesizer, so it begins at the first tick without reloading anything.
+    if (!stream_->active()) {
+        stream_->start(file_.bytes(), this);
+    } else if (stream_->paused()) {
+        stream_->resume();
     }
 }
 

@@ -20,6 +20,7 @@ class SoundFile {
     const std::string& name() const { return name_; }
     std::size_t size() const { return bytes_.size(); }
     std::uint8_t byteAt(std::size_t offset) const { return bytes_.at(offset); }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     bool startsWith(std::string_view magic) const;
     bool hasAt(std::size_t offset, std::string_view magic) const;
     // A fresh read-only view over the bytes; the file must outlive it.

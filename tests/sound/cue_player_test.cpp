@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/music_stream.h"
 #include "tests/sound/disk_capture.h"
 #include "tests/sound/sound_folder.h"
 
@@ -218,6 +219,31 @@ TEST_F(CuePlayerPositionTest, MusicPlaysOnceAndARewindBringsItBack) {
     EXPECT_LT(capture.peak(again - capture.frames(500), again), DiskCapture::kSilence)
         << "the music did not end, or it looped";
     EXPECT_GT(capture.peak(again, again + capture.frames(500)), 0.01);
+}
+
+TEST_F(CuePlayerPositionTest, RestartingTheMusicLoadsNothingAgain) {
+    folder.put("short.mid", oneNoteMidi());
+    const int loadsBefore = MusicStream::soundFontLoads();
+    CuePlayer player("short.mid");
+    CuePlayer other("リズム.mid");
+    player.open();
+    other.open();
+    EXPECT_EQ(MusicStream::soundFontLoads(), loadsBefore + 1) << "one soundfont for all music";
+    const std::int64_t first = capture.mark();
+    player.play();
+    capture.waitMilliseconds(300);
+    for (int restart = 0; restart < 5; ++restart) {
+        player.rewind();
+        player.play();
+    }
+    const std::int64_t last = capture.mark();
+    capture.waitMilliseconds(300);
+    EXPECT_EQ(MusicStream::soundFontLoads(), loadsBefore + 1);
+    player.close();
+    other.close();
+    capture.finish();
+    EXPECT_GT(capture.peak(first, first + capture.frames(300)), 0.01);
+    EXPECT_GT(capture.peak(last, last + capture.frames(300)), 0.01) << "a restart stayed silent";
 }
 
 }  // namespace

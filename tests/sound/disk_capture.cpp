@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -108,6 +110,29 @@ std::int64_t DiskCapture::find(const std::vector<std::int16_t>& samples, std::in
         }
     }
     return -1;
+}
+
+double DiskCapture::closestMismatch(const std::vector<std::int16_t>& samples, std::int64_t at,
+                                    std::int64_t window) const {
+    const int channels = frameBytes_ / 2;
+    const auto count = static_cast<std::int64_t>(samples.size()) / channels;
+    double energy = 0;
+    for (const std::int16_t sample : samples) {
+        energy += static_cast<double>(sample) * sample;
+    }
+    double best = std::numeric_limits<double>::infinity();
+    for (std::int64_t start = std::max<std::int64_t>(0, at + lead_ - window);
+         start <= at + lead_ + window && start + count <= length(); ++start) {
+        double error = 0;
+        for (std::size_t i = 0; i < samples.size() && error < best; ++i) {
+            const double difference =
+                static_cast<double>(samples_[static_cast<std::size_t>(start * channels) + i]) -
+                samples[i];
+            error += difference * difference;
+        }
+        best = std::min(best, error);
+    }
+    return energy > 0 ? std::sqrt(best / energy) : std::numeric_limits<double>::infinity();
 }
 
 std::int64_t DiskCapture::lastSound(std::int64_t from, std::int64_t to, double threshold) const {

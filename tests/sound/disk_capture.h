@@ -37,6 +37,11 @@ class DiskCapture {
     // at, or -1.
     std::int64_t find(const std::vector<std::int16_t>& samples, std::int64_t at,
                       std::int64_t window) const;
+    // How far samples, given in the device's format, are from what was captured at best
+    // within window frames of at: the root mean square of the difference over that of
+    // samples, so 0 is exact and about 1.4 is unrelated sound of the same loudness.
+    double closestMismatch(const std::vector<std::int16_t>& samples, std::int64_t at,
+                           std::int64_t window) const;
     // Where the sound from..to last rises above the threshold, or -1.
     std::int64_t lastSound(std::int64_t from, std::int64_t to, double threshold = kSilence) const;
     // The captured samples of frames frames from from.

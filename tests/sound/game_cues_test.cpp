@@ -180,7 +180,9 @@ TEST_F(GameCuesTest, ANewGameRestartsTheMusicFromItsBeginning) {
     const std::int64_t opening = capture.firstSound(first);
     ASSERT_GE(opening, 0);
     const std::vector<std::int16_t> firstBars = capture.excerpt(opening, capture.frames(300));
-    EXPECT_GE(capture.find(firstBars, second, late()), 0)
+    // The one synthesizer renders each start anew, so the second start matches the first
+    // closely but not to the last bit (its notes' oscillators are not where they were).
+    EXPECT_LT(capture.closestMismatch(firstBars, second, late()), 0.15)
         << "the second game's music does not begin as the first game's did";
 }
 
