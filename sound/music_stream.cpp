@@ -47,6 +47,9 @@ MusicStream::MusicStream(std::shared_ptr<AudioDevice> device) : device_(std::mov
     }
     fluid_settings_setnum(settings_, "synth.sample-rate", device_->frequency());
     fluid_settings_setnum(settings_, "synth.gain", kGain);
+    // Only the samples of the instruments a piece chooses are read into memory, when it
+    // chooses them: a few hundred kilobytes of the soundfont's six megabytes for our music.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         delete_fluid_settings(settings_);
