@@ -221,7 +221,9 @@ std::string TForm1::answerText() const {
     return kotae_zone->text().toStdString();
 }
 void TForm1::clearAnswer() {
-    kotae_zone->clear();
+    // setText, unlike clear(), also drops the box's undo history, which would otherwise grow
+    // with every answer for as long as the program runs.
+    kotae_zone->setText(QString());
 }
 
 void TForm1::showBanner(int category) {

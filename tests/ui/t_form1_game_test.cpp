@@ -166,6 +166,23 @@ TEST_F(GameTest, EndingTypingDuringPlayKeepsWhatIsShown) {
     EXPECT_EQ(labelText("clear"), "1");
 }
 
+// The box is emptied after every correct answer; what was typed before must not pile up in its
+// undo history over a long session.
+TEST_F(GameTest, EmptyingTheAnswerBoxLeavesNothingToUndo) {
+    choose("N2");
+    EXPECT_FALSE(answerBox()->isUndoAvailable());
+    countIn();
+    for (int i = 0; i < 3; ++i) {
+        commitText(QStringLiteral("まちがい"));
+        answerBox()->selectAll();
+        answerBox()->del();
+        answer(labelText("mondai_zone"));
+        EXPECT_EQ(answerBox()->text(), QString());
+        EXPECT_FALSE(answerBox()->isUndoAvailable()) << "after answer " << i + 1;
+    }
+    EXPECT_EQ(labelText("clear"), "3");
+}
+
 TEST_F(GameTest, StartingARunningTimerKeepsItsPeriod) {
     auto* count = component<QTimer>("count");
     form.startCountTimer();
