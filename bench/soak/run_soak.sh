@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Many games back to back through the real program in the sanitizer build, on Qt's offscreen
 # platform with SDL's dummy audio driver (the mixer runs, the result is discarded). Prints the
-# memory after the first and the last game; LeakSanitizer reports any leak at exit.
+# memory after the first and the last game; LeakSanitizer reports any leak at exit. The
+# sanitizer's quarantine of freed memory is kept small, or its fill would be all the figures
+# showed.
 #
 #   bench/soak/run_soak.sh [GAMES] [BUILD_DIR]
 set -euo pipefail
@@ -15,5 +17,5 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$top/sounds"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch" \
-    ASAN_OPTIONS=detect_leaks=1 \
+    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=4 \
     "$build/bench/soak/soak_bench" "$games"
