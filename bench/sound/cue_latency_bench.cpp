@@ -22,32 +22,12 @@
 #include "game/sound_switches.h"
 #include "sound/audio_device.h"
 #include "sound/cue_player.h"
+#include "tests/sound/quiet_window.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using vesprill::GameController;
-
-class BenchWindow : public vesprill::GameDisplay, public vesprill::SoundSwitches {
-  public:
-    std::string answer;
-    bool voice = true;
-    bool music = true;
-
-    void setPhraseLine(const std::string&) override {}
-    void setTimeLeft(const std::string&) override {}
-    void setScore(const std::string&) override {}
-    std::string answerText() const override { return answer; }
-    void clearAnswer() override { answer.clear(); }
-    void showBanner(int) override {}
-    void setEndTypingEnabled(bool) override {}
-    void startCountTimer() override {}
-    void stopCountTimer() override {}
-    void startClock() override {}
-    void stopClock() override {}
-    bool voiceOn() const override { return voice; }
-    bool musicOn() const override { return music; }
-};
 
 // Stamps the end of the first mixed buffer that carries sound once armed.
 struct SoundWatch {
@@ -120,7 +100,7 @@ int main() {
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
     fs::current_path(VESPRILL_SOUNDS_DIR);
 
-    BenchWindow window;
+    vesprill::QuietWindow window;
     vesprill::PhraseBank bank;
     bank.seed(1);
     bank.fill();

@@ -6,6 +6,7 @@
 #include "game/cue_output.h"
 #include "game/game_display.h"
 #include "game/sound_switches.h"
+#include "tests/game/recording_cues.h"
 
 namespace vesprill {
 
@@ -37,25 +38,12 @@ class RecordingGameWindow : public GameDisplay, public CueOutput, public SoundSw
     void startClock() override { log.push_back("clock start"); }
     void stopClock() override { log.push_back("clock stop"); }
 
-    void stop(CueName cue) override { log.push_back("stop " + name(cue)); }
-    void rewind(CueName cue) override { log.push_back("rewind " + name(cue)); }
-    void play(CueName cue) override { log.push_back("play " + name(cue)); }
+    void stop(CueName cue) override { log.push_back("stop " + cueLabel(cue)); }
+    void rewind(CueName cue) override { log.push_back("rewind " + cueLabel(cue)); }
+    void play(CueName cue) override { log.push_back("play " + cueLabel(cue)); }
 
     bool voiceOn() const override { return voice; }
     bool musicOn() const override { return music; }
-
-  private:
-    static std::string name(CueName cue) {
-        switch (cue) {
-            case CueName::count_321go:
-                return "count_321go";
-            case CueName::next_word:
-                return "next_word";
-            case CueName::bgm:
-                return "bgm";
-        }
-        return "?";
-    }
 };
 
 }  // namespace vesprill

@@ -7,7 +7,7 @@
 
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
-#include "tests/ui/recording_cues.h"
+#include "tests/game/recording_cues.h"
 #include "ui/t_form1.h"
 
 class QAction;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/cue_output.h"
+
+namespace vesprill {
+
+inline std::string cueLabel(CueName cue) {
+    switch (cue) {
+        case CueName::count_321go:
+            return "count_321go";
+        case CueName::next_word:
+            return "next_word";
+        case CueName::bgm:
+            return "bgm";
+    }
+    return "?";
+}
+
+// Writes each cue operation to a log, as "stop bgm"; the real players are tested with the
+// sound folder.
+class RecordingCues : public CueOutput {
+  public:
+    std::vector<std::string> log;
+
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    void stop(CueName cue) override { log.push_back("stop " + cueLabel(cue)); }
+    void rewind(CueName cue) override { log.push_back("rewind " + cueLabel(cue)); }
+    void play(CueName cue) override { log.push_back("play " + cueLabel(cue)); }
+};
+
+}  // namespace vesprill
