@@ -8,11 +8,11 @@ scripts/setup.sh
 jobs=$(nproc)
 # Tests are asked for by name: scripts/play.sh configures the same folder without them.
 scripts/build.sh build -DVESPRILL_TESTS=ON
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 
 scripts/build.sh build-asan -DVESPRILL_TESTS=ON -DVESPRILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs"
 
 # A short bounded run of the INI layer's fuzz targets (libFuzzer, clang).
 scripts/fuzz.sh
