@@ -24,15 +24,17 @@ trap '_x_cleanup; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 mkdir "$place"
 cp "$program" "$place/vesprill"
 chmod 0755 "$work" "$place/vesprill"
-here="$(cd "$(dirname "$0")" && pwd)"
+# The unprivileged user may not be able to reach the source tree, wherever it was cloned:
+# the sounds and the accessibility helpers it needs are copied where it can read them.
+here="$work/helpers"
+mkdir "$here" "$work/sounds"
+cp "$(dirname "$0")/accessible_session.sh" "$(dirname "$0")/alert_text.py" "$here/"
+cp "$(sounds_folder "$2")"/* "$work/sounds/"
+chmod -R a+rX "$here" "$work/sounds"
 out="$work/out"
 mkdir "$out"
 chmod 0777 "$out"
-start_folder="$(sounds_folder "$2")"
-if [ -z "$start_folder" ] || ! "${as_user[@]}" test -r "$start_folder/321go.wav"; then
-    start_folder="$place"
-fi
-cd "$start_folder"
+cd "$work/sounds"
 export SDL_AUDIODRIVER=dummy
 
 snapshot() {
