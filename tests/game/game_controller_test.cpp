@@ -13,6 +13,18 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// A window, a bank seeded as given and a controller of its own, for one case of a table.
+struct FreshGame {
+    explicit FreshGame(std::uint32_t seed = 0) : controller(window, window, window, bank) {
+        bank.seed(seed);
+        bank.fill();
+    }
+
+    RecordingGameWindow window;
+    PhraseBank bank;
+    GameController controller;
+};
+
 // With seed 0 the first draws are 0, 0, 8, 2, 2, 6, 3, 1.
 class GameControllerTest : public ::testing::Test {
   protected:
@@ -157,11 +169,9 @@ TEST_F(GameControllerTest, EnterDoesNothingOutsideThePlayingClock) {
          }},
     };
     for (const Case& c : cases) {
-        RecordingGameWindow w;
-        PhraseBank b;
-        b.seed(0);
-        b.fill();
-        GameController controller(w, w, w, b);
+        FreshGame game(0);
+        RecordingGameWindow& w = game.window;
+        GameController& controller = game.controller;
         c.reach(controller);
         const int score = controller.score();
         w.take();
@@ -193,11 +203,9 @@ TEST_F(GameControllerTest, OnlyAnExactAnswerReleasedWithEnterScores) {
         {LoveLines, "愛してる", "愛してる\n", kEnterKey, false},
     };
     for (const Case& c : cases) {
-        RecordingGameWindow w;
-        PhraseBank b;
-        b.seed(0);
-        b.fill();
-        GameController controller(w, w, w, b);
+        FreshGame game(0);
+        RecordingGameWindow& w = game.window;
+        GameController& controller = game.controller;
         controller.startGame(c.category);
         for (int i = 0; i < 3; ++i)
             controller.countTick();
@@ -232,11 +240,9 @@ TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
             if (static_cast<int>(probe.draw(10)) == c.index)
                 break;
         }
-        RecordingGameWindow w;
-        PhraseBank b;
-        b.seed(seed);
-        b.fill();
-        GameController controller(w, w, w, b);
+        FreshGame game(seed);
+        RecordingGameWindow& w = game.window;
+        GameController& controller = game.controller;
         controller.startGame(category);
         for (int i = 0; i < 3; ++i)
             controller.countTick();
