@@ -36,34 +36,77 @@ _x_cleanup() {
 }
 trap _x_cleanup EXIT
 
-start_x_session() {
-    local fifo display_file
-    _suppress_system_leaks
+# Xvfb's own choice of a free display (-displayfd alone) is not safe with servers starting
+# and stopping beside it: under parallel tests a server came up on a number whose lock file
+# another server had removed, and could not be reached. A server given its number takes the
+# lock before anything else and gives up at once when the number is in use, so we choose the
+# number and move on to another when it is taken. Should a session still fail to come up,
+# it is torn down and started afresh.
+# -noreset: a server resets when its last client leaves and refuses connections meanwhile;
+# the readiness probe below is such a client, and openbox would connect in that gap.
+_start_x_server() {
+    local display_file number
     display_file=$(mktemp)
-    # -displayfd picks a free display number and reports it once the server is ready.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    _x_pids+=($!)
-    for _ in $(seq 300); do
-        [ -s "$display_file" ] && break
-        sleep 0.1
+    _x_scratch+=("$display_file")
+    for _ in $(seq 20); do
+        number=$((RANDOM % 900 + 100))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        : >"$display_file"
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+            3>"$display_file" 2>/dev/null &
+        _x_server_pid=$!
+        _x_pids+=("$_x_server_pid")
+        # A loaded machine (the sanitizer build beside other tests) can take seconds here.
+        for _ in $(seq 300); do
+            [ -s "$display_file" ] && break
+            kill -0 "$_x_server_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$display_file" ]; then
+            export DISPLAY=":$number"
+            xprop -root >/dev/null 2>&1 && return 0
+            echo "Xvfb reported $DISPLAY ready but it does not answer" >&2
+            return 1
+        fi
+        _stop_pid "$_x_server_pid"
     done
-    # A loaded machine (the sanitizer build beside other tests) can take seconds here.
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(tr -d '\n' <"$display_file")"
-    rm -f "$display_file"
+    echo "Xvfb did not start" >&2
+    return 1
+}
 
+_start_window_manager() {
     local wm_log
     wm_log=$(mktemp)
     _x_scratch+=("$wm_log")
     openbox --sm-disable >"$wm_log" 2>&1 &
-    _x_pids+=($!)
+    _x_wm_pid=$!
+    _x_pids+=("$_x_wm_pid")
     # openbox announces itself on the root window once it manages windows.
     for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$_x_wm_pid" 2>/dev/null || break
         sleep 0.1
     done
     echo "openbox did not start on $DISPLAY:" >&2
     cat "$wm_log" >&2
+    return 1
+}
+
+_stop_pid() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+start_x_session() {
+    _suppress_system_leaks
+    for attempt in 1 2 3; do
+        _x_server_pid="" _x_wm_pid=""
+        _start_x_server && _start_window_manager && return 0
+        echo "X session attempt $attempt failed; starting afresh" >&2
+        _stop_pid "$_x_wm_pid"
+        _stop_pid "$_x_server_pid"
+    done
     return 1
 }
 
