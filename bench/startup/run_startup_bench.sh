@@ -13,8 +13,7 @@ runs="${2:-10}"
 source "$top/tests/e2e/x_session.sh"
 start_x_session
 
-scratch=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$scratch"' EXIT
+scratch_dir scratch
 cp "$build/vesprill" "$scratch/vesprill"
 cd "$top/sounds"
 # No sound card here: the dummy driver mixes as a real one would and discards the result.

@@ -7,8 +7,7 @@ program="$1"
 build_dir="$(dirname "$program")"
 source "$(dirname "$0")/x_session.sh"
 
-prefix=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$prefix"' EXIT
+scratch_dir prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 entry="$prefix/share/applications/io.vesprill.Vesprill.desktop"

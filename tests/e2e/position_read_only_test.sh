@@ -18,9 +18,8 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 start_x_session
-work=$(mktemp -d)
+scratch_dir work
 place="$work/place"
-trap '_x_cleanup; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 mkdir "$place"
 cp "$program" "$place/vesprill"
 chmod 0755 "$work" "$place/vesprill"

@@ -10,8 +10,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/position_helpers.sh"
 start_x_session
 
-work=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$work"' EXIT
+scratch_dir work
 mkdir "$work/bin" "$work/link"
 cp "$program" "$work/bin/vesprill"
 ln -s ../bin/vesprill "$work/link/vesprill"

@@ -6,8 +6,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_failure.sh"
 start_x_session
 
-workdir=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$workdir"' EXIT
+scratch_dir workdir
 
 for file in "321go.wav" "next word.wav" "リズム.mid"; do
     dir="$workdir/missing-${file%%.*}"

@@ -7,8 +7,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_failure.sh"
 start_x_session
 
-workdir=$(mktemp -d)
-trap '_x_cleanup; rm -rf "$workdir"' EXIT
+scratch_dir workdir
 
 # file | what replaces it | expected on standard error
 cases=(

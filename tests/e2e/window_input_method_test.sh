@@ -20,8 +20,8 @@ command -v ibus-daemon >/dev/null || fail "ibus is not installed (scripts/setup.
 [ -r "$faketime_lib" ] || fail "libfaketime is not installed (scripts/setup.sh)"
 
 start_x_session
-workdir=$(mktemp -d)
-trap 'ibus exit >/dev/null 2>&1 || true; _x_cleanup; rm -rf "$workdir"' EXIT
+scratch_dir workdir
+trap 'ibus exit >/dev/null 2>&1 || true; _x_cleanup' EXIT
 cp "$program" "$workdir/vesprill"
 
 # ibus keeps its bus address and registry under the home folder; Anthy's engine is a Python

@@ -8,6 +8,8 @@
 #   close_window ID            asks the window manager to close it, as the close button does
 #   screenshot FILE            writes the whole screen as PNG
 #   window_pixel ID X Y        prints the colour at X, Y inside the window as RRGGBB
+#   scratch_dir NAME           makes a folder that goes with the session (even one a test has
+#                              made read-only) and sets the variable NAME to its path
 #   start_program PROGRAM SRC  starts a copy of the program in a scratch folder (so its set.ini
 #                              lands there) from the default sounds, with no sound card
 #                              needed; sets workdir, pid and window
@@ -32,7 +34,10 @@ _x_cleanup() {
     local child
     for child in "${_x_pids[@]}"; do kill "$child" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    for child in "${_x_scratch[@]}"; do rm -rf "$child"; done
+    for child in "${_x_scratch[@]}"; do
+        chmod -R u+w "$child" 2>/dev/null || true
+        rm -rf "$child"
+    done
 }
 trap _x_cleanup EXIT
 
@@ -92,13 +97,19 @@ _start_window_manager() {
     return 1
 }
 
+# Also forgets the process, so that the clean-up at exit cannot signal whatever process
+# has been given its number since.
 _stop_pid() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
+    local kept=() child
+    for child in "${_x_pids[@]}"; do [ "$child" = "$1" ] || kept+=("$child"); done
+    _x_pids=("${kept[@]}")
 }
 
 start_x_session() {
+    local attempt
     _suppress_system_leaks
     for attempt in 1 2 3; do
         _x_server_pid="" _x_wm_pid=""
@@ -140,9 +151,15 @@ wait_for_exit() {
     return 1
 }
 
+scratch_dir() {
+    local _x_dir  # a name no caller passes, so that the caller's variable is the one set
+    _x_dir=$(mktemp -d)
+    _x_scratch+=("$_x_dir")
+    printf -v "$1" '%s' "$_x_dir"
+}
+
 start_program() {
-    workdir=$(mktemp -d)
-    _x_scratch+=("$workdir")
+    scratch_dir workdir
     cp "$1" "$workdir/vesprill"
     (cd "$2/sounds" && SDL_AUDIODRIVER=dummy exec "$workdir/vesprill") &
     pid=$!
