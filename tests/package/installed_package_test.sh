@@ -2,10 +2,11 @@
 # The Debian package as a player meets it: built, checked by lintian, installed with apt from
 # the file, started by an ordinary user with the installed desktop entry's command under Xvfb
 # and openbox, moved, closed with no error box, found where it was left in the user's
-# ~/.config/vesprill/set.ini and opened there again; then removed, leaving nothing of it in
-# /usr. Installing needs root, so anyone else is told it is skipped. The machine is left as it
-# was found whatever happens: the package and anything apt brought with it purged, the player
-# made for the test deleted with its home.
+# ~/.config/vesprill/set.ini and opened there again; played by root, whose set.ini goes
+# beside the program; then removed, leaving nothing of it in /usr. Installing needs root, so
+# anyone else is told it is skipped. The machine is left as it was found whatever happens:
+# the package and anything apt brought with it purged, the player made for the test deleted
+# with its home.
 set -euo pipefail
 here="$(realpath "$(dirname "$0")")"
 source_tree="$(realpath "$here/../..")"
@@ -163,6 +164,13 @@ start_as_player
 wait_for_frame_corner "$window" 250 150
 close_and_expect_no_error_box
 echo "the second start opened at 250 150"
+
+# Root may write the program's folder, so its set.ini lands there; the package takes it away.
+(cd / && SDL_AUDIODRIVER=dummy exec /usr/games/vesprill) &
+pid=$!
+window=$(wait_for_window "VESPRILL Ver1.0")
+close_and_expect_no_error_box
+[ -f /usr/lib/games/vesprill/set.ini ] || { echo "root's set.ini is not beside the program" >&2; exit 1; }
 
 echo "== removing it"
 apt_get remove vesprill >"$work/apt.log" 2>&1 || { show_log "$work/apt.log"; exit 1; }
