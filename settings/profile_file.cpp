@@ -88,8 +88,8 @@ std::string readAll(int fd, const std::string& what) {
     }
 }
 
-// Overwrites the file where it is, leaving the old text or the new one, never a mix. The room
-// for the new text is reserved before a byte changes, so that a full disk, a quota or a
+// Overwrites the file where it is, so that a failure leaves the old text. The room for the
+// new text is reserved before a byte changes, so that a full disk, a quota or a
 // file-size limit is met while the old text is still whole. A write that fails all the same
 // (a file-size limit below the old length, an I/O error, a file system that needs new room to
 // overwrite) puts the old bytes back. The file is cut to the new length only once the new
@@ -202,10 +202,10 @@ bool takeAttributes(int fd, const struct stat& existing) {
 }
 
 // A new file to take the target's place, or nothing where the file has to be changed in
-// place: the folder allows no new file, or the new file could not be made the old one's
-// equal. That is so for another user's file, and also for the user's own file when its group
-// is one they are no longer in (or it was made in a folder that handed it the folder's group):
-// a new file would pass to the user, or to their group.
+// place: the folder allows no new file, or the new file could not be given the old one's
+// owner and group, so that replacing the file would hand it to the writer. That is so for
+// another user's file, and also for the writer's own file in a group that is not theirs (one
+// they have left, or that a folder handing its group to new files gave it).
 std::unique_ptr<ReplacementFile> makeReplacement(const std::filesystem::path& target,
                                                  const struct stat* existing) {
     std::random_device seed;
