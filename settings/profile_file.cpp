@@ -241,21 +241,7 @@ std::string loadProfileText(const std::filesystem::path& path) {
         }
         fail(errno, path.string());
     }
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno, path.string());
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    return readAll(file.get(), path.string());
 }
 
 void saveProfileText(const std::filesystem::path& path, std::string_view text) {
