@@ -63,12 +63,13 @@ QPoint placedCorner(const QWidget& window, QPoint stored) {
     return placedFrameCorner(stored, frameSize, titleBarHeight, availableAreas());
 }
 
-// A window brought back onto a screen from an estimate of its frame is placed again once the
-// window system has told the real frame, whose borders the estimate leaves out.
+// A window placed from an estimate of its frame is placed again once the window system has
+// told the real frame, where the two give different corners: the estimate leaves the frame's
+// borders out, and its title bar need not be as tall as the real one.
 class FrameWatch : public QObject {
   public:
-    FrameWatch(QWidget& window, QPoint stored)
-        : QObject(&window), window_(window), stored_(stored) {
+    FrameWatch(QWidget& window, QPoint stored, QPoint estimated)
+        : QObject(&window), window_(window), stored_(stored), estimated_(estimated) {
         window.installEventFilter(this);
     }
 
@@ -77,7 +78,10 @@ class FrameWatch : public QObject {
         if (watched == &window_ && (type == QEvent::Show || type == QEvent::Move) &&
             frameKnown(window_)) {
             window_.removeEventFilter(this);
-            window_.move(placedCorner(window_, stored_));
+            const QPoint corner = placedCorner(window_, stored_);
+            if (corner != estimated_) {
+                window_.move(corner);
+            }
             deleteLater();
         }
         return false;
@@ -86,6 +90,7 @@ class FrameWatch : public QObject {
   private:
     QWidget& window_;
     QPoint stored_;
+    QPoint estimated_;
 };
 
 }  // namespace
@@ -116,8 +121,8 @@ QPoint placedFrameCorner(QPoint stored, QSize frameSize, int titleBarHeight,
 void moveOntoScreens(QWidget& window, QPoint stored) {
     const QPoint corner = placedCorner(window, stored);
     window.move(corner);
-    if (corner != stored && !frameKnown(window)) {
-        new FrameWatch(window, stored);
+    if (!frameKnown(window)) {
+        new FrameWatch(window, stored, corner);
     }
 }
 

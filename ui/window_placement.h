@@ -20,8 +20,8 @@ QPoint placedFrameCorner(QPoint stored, QSize frameSize, int titleBarHeight,
 
 // Moves the window's frame to `stored`, brought onto the screens the application knows of as
 // placedFrameCorner says. Before a window is first shown its frame is not yet known: the
-// style's title-bar height stands in for it, and a window so brought back is placed again
-// from the stored corner once the window system tells its real frame.
+// style's title-bar height stands in for it, and the window is placed again from the stored
+// corner once the window system tells its real frame, where that gives another corner.
 void moveOntoScreens(QWidget& window, QPoint stored);
 
 }  // namespace vesprill

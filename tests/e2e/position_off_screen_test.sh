@@ -42,6 +42,7 @@ opens_at() {
             sleep 0.1
         done
         read -r width height < <(frame_size "$window")
+        frame_top=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
         [ "$x" != right ] || x=$((screen_width - width))
         [ "$y" != bottom ] || y=$((screen_height - height))
     fi
@@ -61,3 +62,7 @@ echo "just below the screen: moved up until the whole frame shows"
 opens_at 200 "$screen_height" 200 bottom
 echo "title bar partly off the left edge: kept"
 opens_at -300 100 -300 100
+echo "title bar ($frame_top pixels high) just above the top edge: moved down"
+opens_at 100 "-$frame_top" 100 0
+echo "one row of the title bar on the screen: kept"
+opens_at 100 "$((1 - frame_top))" 100 "$((1 - frame_top))"
