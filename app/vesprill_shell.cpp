@@ -5,6 +5,7 @@
 #include "app/error_box.h"
 #include "game/time_of_day_seed.h"
 #include "ui/handler_guard.h"
+#include "ui/window_placement.h"
 
 namespace vesprill {
 
@@ -60,7 +61,7 @@ void VesprillShell::applyStoredPosition() {
     // is reported like any other start-up failure.
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
-    window_->form.move(position.x, position.y);
+    moveOntoScreens(window_->form, {position.x, position.y});
 }
 
 void VesprillShell::seedGenerator() {

@@ -69,14 +69,27 @@ std::vector<Line> splitLines(std::string_view text) {
     return lines;
 }
 
-// A line whose first non-blank character is "[" opens a section, named up to the "]".
+// A line whose first non-blank character is "[" opens a section, named up to the "]". Without
+// a "]" it opens none, and it and the lines after it stay in the section before it.
 std::optional<std::string_view> sectionName(std::string_view content) {
     content = trimmed(content);
-    if (!content.starts_with('[')) {
+    const std::size_t close = content.find(']');
+    if (!content.starts_with('[') || close == std::string_view::npos) {
         return std::nullopt;
     }
-    content.remove_prefix(1);
-    return trimmed(content.substr(0, content.find(']')));
+    return trimmed(content.substr(1, close - 1));
+}
+
+bool isQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// One matching pair of quotation marks around a value is not part of it.
+std::string_view unquoted(std::string_view value) {
+    if (value.size() > 1 && isQuote(value.front()) && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
 }
 
 struct Entry {
@@ -134,7 +147,8 @@ std::string PrivateProfile::value(std::string_view section, std::string_view key
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
         const std::optional<Entry> found = entry(lines[i].content);
         if (found && sameName(found->key, key)) {
-            return std::string(found->value.substr(0, kValueLimit));
+            // The limit applies to the text as it stands in the file, quotes and all.
+            return std::string(unquoted(found->value.substr(0, kValueLimit)));
         }
     }
     return {};

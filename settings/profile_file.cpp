@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -47,9 +48,10 @@ std::filesystem::path followLinks(std::filesystem::path path) {
     return path;
 }
 
-void writeAll(int fd, std::string_view text, const std::string& what) {
+// Writes the whole text at the offset, however many calls that takes.
+void writeAllAt(int fd, std::string_view text, off_t offset, const std::string& what) {
     while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
+        const ssize_t written = ::pwrite(fd, text.data(), text.size(), offset);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -57,6 +59,7 @@ void writeAll(int fd, std::string_view text, const std::string& what) {
             fail(errno, what);
         }
         text.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
 }
 
@@ -66,6 +69,115 @@ void finish(FileDescriptor& file, const std::string& what) {
     }
 }
 
+// The whole of what the descriptor holds from offset 0.
+std::string readAll(int fd, const std::string& what) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno, what);
+        }
+        if (got == 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// Overwrites the file where it is, so that a failure leaves the old text. The room for the
+// new text is reserved before a byte changes, so that a full disk, a quota or a
+// file-size limit is met while the old text is still whole. A write that fails all the same
+// (a file-size limit below the old length, an I/O error, a file system that needs new room to
+// overwrite) puts the old bytes back. The file is cut to the new length only once the new
+// text is there.
+void writeInPlace(const std::filesystem::path& target, std::string_view text) {
+    const std::string what = target.string();
+    FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file.valid()) {
+        fail(errno, what);
+    }
+    const std::string old = readAll(file.get(), what);
+    const auto oldLength = static_cast<off_t>(old.size());
+    const auto length = static_cast<off_t>(text.size());
+
+    if (length > 0) {
+        // Returns the error rather than setting errno.
+        const int error = ::posix_fallocate(file.get(), 0, length);
+        if (error != 0) {
+            // A reservation cut short may have grown the file by zeros.
+            if (::ftruncate(file.get(), oldLength) != 0) {
+                fail(errno, what);
+            }
+            fail(error, what);
+        }
+    }
+    try {
+        writeAllAt(file.get(), text, 0, what);
+    } catch (const std::system_error&) {
+        // Over the bytes already written, which fit where the new ones did.
+        try {
+            writeAllAt(file.get(), old, 0, what);
+        } catch (const std::system_error&) {
+        }
+        if (::ftruncate(file.get(), oldLength) == 0) {
+            ::fsync(file.get());
+        }
+        throw;
+    }
+    if (::ftruncate(file.get(), length) != 0) {
+        fail(errno, what);
+    }
+    finish(file, what);
+}
+
+// A file beside the target that is removed again unless it takes the target's place.
+class ReplacementFile {
+  public:
+    ReplacementFile(std::filesystem::path path, int fd) : path_(std::move(path)), file_(fd) {}
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile() {
+        if (!renamed_) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    // Writes the text, then puts the file in the target's place and makes the rename itself
+    // durable, so that a crash cannot bring the old text back.
+    void replace(const std::filesystem::path& target, std::string_view text) {
+        writeAllAt(file_.get(), text, 0, path_.string());
+        finish(file_, path_.string());
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            fail(errno, target.string());
+        }
+        renamed_ = true;
+        syncFolder(target);
+    }
+
+  private:
+    static void syncFolder(const std::filesystem::path& target) {
+        const std::filesystem::path folder = target.parent_path();
+        // A folder that may be written but not read cannot be opened to be synced; the rename
+        // has happened all the same.
+        FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!handle.valid()) {
+            return;
+        }
+        // Some file systems cannot sync a folder and say so with EINVAL.
+        if (::fsync(handle.get()) != 0 && errno != EINVAL) {
+            fail(errno, target.string());
+        }
+    }
+
+    std::filesystem::path path_;
+    FileDescriptor file_;
+    bool renamed_ = false;
+};
+
 std::filesystem::path temporaryName(const std::filesystem::path& target, std::mt19937& random) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string name = "." + target.filename().string() + ".";
@@ -73,15 +185,6 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, std::mt
         name += kDigits[random() % 16];
     }
     return target.parent_path() / name;
-}
-
-void writeInPlace(const std::filesystem::path& target, std::string_view text) {
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.valid()) {
-        fail(errno, target.string());
-    }
-    writeAll(file.get(), text, target.string());
-    finish(file, target.string());
 }
 
 // Gives the new file the old one's owner, group and mode; false when that is not allowed.
@@ -98,6 +201,36 @@ bool takeAttributes(int fd, const struct stat& existing) {
     return ::fchmod(fd, existing.st_mode & 07777) == 0;
 }
 
+// A new file to take the target's place, or nothing where the file has to be changed in
+// place: the folder allows no new file, or the new file could not be given the old one's
+// owner and group, so that replacing the file would hand it to the writer. That is so for
+// another user's file, and also for the writer's own file in a group that is not theirs (one
+// they have left, or that a folder handing its group to new files gave it).
+std::unique_ptr<ReplacementFile> makeReplacement(const std::filesystem::path& target,
+                                                 const struct stat* existing) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path temporary = temporaryName(target, random);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            if (existing != nullptr && (errno == EACCES || errno == EPERM)) {
+                return nullptr;
+            }
+            fail(errno, target.string());
+        }
+        auto replacement = std::make_unique<ReplacementFile>(std::move(temporary), fd);
+        if (existing != nullptr && !takeAttributes(fd, *existing)) {
+            return nullptr;
+        }
+        return replacement;
+    }
+    fail(EEXIST, target.string());
+}
+
 }  // namespace
 
 std::string loadProfileText(const std::filesystem::path& path) {
@@ -108,21 +241,7 @@ std::string loadProfileText(const std::filesystem::path& path) {
         }
         fail(errno, path.string());
     }
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno, path.string());
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    return readAll(file.get(), path.string());
 }
 
 void saveProfileText(const std::filesystem::path& path, std::string_view text) {
@@ -134,44 +253,12 @@ void saveProfileText(const std::filesystem::path& path, std::string_view text) {
     if (exists && ::access(target.c_str(), W_OK) != 0) {
         fail(errno, target.string());
     }
-
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(target, random);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    FileDescriptor file(fd);
-    if (!file.valid()) {
-        const int error = errno;
-        if (exists && (error == EACCES || error == EPERM)) {
-            writeInPlace(target, text);
-            return;
-        }
-        fail(error, target.string());
-    }
-
-    try {
-        if (exists && !takeAttributes(file.get(), existing)) {
-            // Another user's file: replacing it would hand it over to us, so change it where it is.
-            file.close();
-            ::unlink(temporary.c_str());
-            writeInPlace(target, text);
-            return;
-        }
-        writeAll(file.get(), text, temporary.string());
-        finish(file, temporary.string());
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            fail(errno, target.string());
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
+    const std::unique_ptr<ReplacementFile> replacement =
+        makeReplacement(target, exists ? &existing : nullptr);
+    if (replacement) {
+        replacement->replace(target, text);
+    } else {
+        writeInPlace(target, text);
     }
 }
 

@@ -14,9 +14,11 @@ std::string loadProfileText(const std::filesystem::path& path);
 
 // Replaces the file's text without ever leaving it half written: the new text goes to a
 // temporary file beside it, which is then renamed over it. A symbolic link keeps pointing at
-// the file it named, and the file keeps its permissions. Where the folder allows no new file
-// but the file itself may be written, it is written in place. A file that may not be written
-// is left alone. Throws std::system_error on failure.
+// the file it named, and the file keeps its owner, group and permissions. Where the folder
+// allows no new file, or a new file could not be given the old one's owner or group, the file
+// is rewritten in place instead; the file must then be readable too, so that a failure there
+// can leave the old text as it was. A file that may not be written is left alone. Throws
+// std::system_error on failure.
 void saveProfileText(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace vesprill

@@ -1,10 +1,14 @@
 #include "settings/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <system_error>
+#include <tuple>
 
 #include "scratch_folder.h"
 
@@ -170,6 +174,91 @@ TEST(SaveProfileText, AnotherUsersFileKeepsItsOwner) {
     EXPECT_EQ(fileText(folder / "set.ini"), "new\n");
     EXPECT_EQ(folderContents(folder.path()).size(), 1u);
 }
+
+// A write that fails part way, here at a file-size limit as a full disk or a quota would: the
+// old text stays whole whichever way the file is written, and the failure is reported.
+struct FailedWriteCase {
+    const char* name;
+    fs::perms folder;
+    // Who owns set.ini; the writer is the ordinary user the check runs as.
+    bool ownedByRoot;
+    bool groupOfRoot;
+};
+
+// Over the limit, so that the write itself fails part way; or under it, so that the room for
+// the longer new text cannot be had.
+const std::string kLongOldText = "[xy]\nx=1234\ny=5678\n;\n";
+const std::string kShortOldText = "[xy]\nx=1\n";
+
+class SaveProfileTextFailedWriteTest
+    : public testing::TestWithParam<std::tuple<FailedWriteCase, std::string>> {};
+
+TEST_P(SaveProfileTextFailedWriteTest, LeavesTheOldTextWhole) {
+    const FailedWriteCase& c = std::get<0>(GetParam());
+    const std::string& old = std::get<1>(GetParam());
+    const bool root = ::geteuid() == 0;
+    if ((c.ownedByRoot || c.groupOfRoot) && !root) {
+        GTEST_SKIP() << "needs root to make a file whose owner or group the writer cannot give "
+                        "a new file: an ordinary user can give no file a group they are not in";
+    }
+    const std::string text = "[xy]\nx=-1000\ny=-2000\n";
+    constexpr rlim_t kLimit = 16;
+    ASSERT_LT(kShortOldText.size(), kLimit);
+    ASSERT_LT(kLimit, kLongOldText.size());
+    ASSERT_LT(kLimit, text.size());
+
+    ScratchFolder folder;
+    const fs::path place = folder / "place";
+    fs::create_directory(place);
+    putFile(place / "set.ini", old);
+    fs::permissions(place / "set.ini", c.ownedByRoot ? fs::perms::all : kReadWrite);
+    if (root) {
+        const uid_t owner = c.ownedByRoot ? 0 : kNobodyUser;
+        const gid_t group = c.ownedByRoot || c.groupOfRoot ? 0 : kNobodyGroup;
+        ASSERT_EQ(::chown(place.c_str(), kNobodyUser, kNobodyGroup), 0);
+        ASSERT_EQ(::chown((place / "set.ini").c_str(), owner, group), 0);
+    }
+    fs::permissions(place, c.folder);
+
+    const std::string result = inChildProcess([&]() -> std::string {
+        const rlimit limit{kLimit, kLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
+            return "could not set the file-size limit";
+        }
+        try {
+            saveProfileText(place / "set.ini", text);
+            return "did not report the failure";
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_too_large) {
+                return std::string("failed for another reason: ") + error.what();
+            }
+        }
+        return "";
+    });
+    EXPECT_EQ(result, "");
+    const std::string left = fileText(place / "set.ini");
+    EXPECT_EQ(left, old) << left.size() << " of " << old.size() << " bytes left";
+    EXPECT_EQ(folderContents(place).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SaveProfileTextFailedWriteTest,
+    testing::Combine(
+        testing::Values(
+            // A new file renamed over the old one.
+            FailedWriteCase{"Replaced", fs::perms::owner_all, false, false},
+            // In place: the folder allows no new file.
+            FailedWriteCase{"InPlaceReadOnlyFolder", kReadOnlyFolder, false, false},
+            // In place: a new file could not be given the old one's owner.
+            FailedWriteCase{"InPlaceAnotherUsersFile", fs::perms::owner_all, true, false},
+            // In place: the writer's own file, in a group the writer is not in.
+            FailedWriteCase{"InPlaceGroupNotTheWriters", fs::perms::owner_all, false, true}),
+        testing::Values(kLongOldText, kShortOldText)),
+    [](const testing::TestParamInfo<std::tuple<FailedWriteCase, std::string>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == kLongOldText
+                                                                ? "LongerThanTheLimit"
+                                                                : "ShorterThanTheLimit");
+    });
 
 }  // namespace
 }  // namespace vesprill

@@ -64,6 +64,10 @@ std::string asUnprivilegedUser(const std::function<std::string()>& check) {
     if (::geteuid() != 0) {
         return check();
     }
+    return inChildProcess(check);
+}
+
+std::string inChildProcess(const std::function<std::string()>& check) {
     int channel[2];
     if (::pipe(channel) != 0) {
         return "pipe failed";
@@ -74,9 +78,9 @@ std::string asUnprivilegedUser(const std::function<std::string()>& check) {
     }
     if (child == 0) {
         ::close(channel[0]);
-        constexpr uid_t kNobody = 65534;
         std::string result;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyGroup) != 0 ||
+                                 ::setuid(kNobodyUser) != 0)) {
             result = "could not become nobody";
         } else {
             try {

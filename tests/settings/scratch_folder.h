@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <sys/types.h>
+
 namespace vesprill {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -32,5 +34,13 @@ std::map<std::string, std::string> folderContents(const std::filesystem::path& f
 // say: in a child process as "nobody" when the tests run as root. The check returns an empty
 // text when it passes, or what went wrong.
 std::string asUnprivilegedUser(const std::function<std::string()>& check);
+
+// The user an unprivileged check runs as when the tests run as root.
+inline constexpr uid_t kNobodyUser = 65534;
+inline constexpr gid_t kNobodyGroup = 65534;
+
+// Runs the check in a child process of its own, so that it may change the process's limits and
+// signal handling; as "nobody" when the tests run as root. Returns what the check returned.
+std::string inChildProcess(const std::function<std::string()>& check);
 
 }  // namespace vesprill

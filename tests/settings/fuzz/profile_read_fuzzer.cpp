@@ -1,5 +1,5 @@
-// Any bytes at all as set.ini: reading never crashes, and a value comes back trimmed, on one
-// line and within the readers' limit.
+// Any bytes at all as set.ini: reading never crashes, and a value comes back on one line,
+// within the readers' limit, and trimmed unless the file holds it between quotation marks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(value.size() <= vesprill::PrivateProfile::kValueLimit);
             check(value.find('\n') == std::string::npos);
             check(value.empty() || value.size() == vesprill::PrivateProfile::kValueLimit ||
-                  (!isBlank(value.front()) && !isBlank(value.back())));
+                  (!isBlank(value.front()) && !isBlank(value.back())) ||
+                  text.find('"' + value + '"') != std::string::npos ||
+                  text.find('\'' + value + '\'') != std::string::npos);
             vesprill::profileInteger(value);
         }
     }

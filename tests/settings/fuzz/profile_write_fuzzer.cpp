@@ -33,14 +33,21 @@ std::string name(FuzzedDataProvider& input) {
     return text;
 }
 
+bool quoted(std::string_view text) {
+    return text.size() > 1 && (text.front() == '"' || text.front() == '\'') &&
+           text.back() == text.front();
+}
+
+// A value that reads back as itself: on one line, no blanks at its ends, and not between a
+// matching pair of quotation marks, which the reader would take off.
 std::string value(FuzzedDataProvider& input) {
     std::string text = input.ConsumeRandomLengthString(vesprill::PrivateProfile::kValueLimit);
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-    while (!text.empty() && isBlank(text.back())) {
-        text.pop_back();
-    }
     while (!text.empty() && isBlank(text.front())) {
         text.erase(text.begin());
+    }
+    while (!text.empty() && (isBlank(text.back()) || quoted(text))) {
+        text.pop_back();
     }
     return text;
 }
