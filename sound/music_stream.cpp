@@ -24,6 +24,24 @@ constexpr double kGain = 1.2;
 
 std::atomic<int> soundFontLoadCount{0};
 
+// Declared after the lock guard, so it stops the clock just before the lock is let go.
+class HoldTimer {
+  public:
+    explicit HoldTimer(std::atomic<std::int64_t>& result)
+        : result_(result), start_(std::chrono::steady_clock::now()) {}
+    ~HoldTimer() {
+        result_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now() - start_)
+                      .count();
+    }
+    HoldTimer(const HoldTimer&) = delete;
+    HoldTimer& operator=(const HoldTimer&) = delete;
+
+  private:
+    std::atomic<std::int64_t>& result_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 }  // namespace
 
 std::shared_ptr<MusicStream> MusicStream::acquire(std::shared_ptr<AudioDevice> device) {
@@ -75,6 +93,7 @@ MusicStream::~MusicStream() {
 
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {
     std::lock_guard lock(mutex_);
+    const HoldTimer timer(lastHoldNanoseconds_);
     dropPlayer();
     alignClock();
     fluid_player_t* player = new_fluid_player(synth_);
@@ -103,6 +122,7 @@ void MusicStream::resume() {
 
 void MusicStream::halt() {
     std::lock_guard lock(mutex_);
+    const HoldTimer timer(lastHoldNanoseconds_);
     dropPlayer();
 }
 
@@ -111,6 +131,10 @@ void MusicStream::release(const void* owner) {
     if (owner_ == owner) {
         dropPlayer();
     }
+}
+
+std::chrono::nanoseconds MusicStream::lastCommandHold() const {
+    return std::chrono::nanoseconds(lastHoldNanoseconds_.load());
 }
 
 bool MusicStream::active() const {

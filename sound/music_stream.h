@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -44,6 +46,10 @@ class MusicStream {
     // How many times this process has loaded the soundfont.
     static int soundFontLoads();
 
+    // How long the last start or halt held the lock the audio thread renders under: the
+    // longest the next buffer could have waited for it. Read by the benchmark.
+    std::chrono::nanoseconds lastCommandHold() const;
+
   private:
     explicit MusicStream(std::shared_ptr<AudioDevice> device);
     static void mix(void* self, std::uint8_t* stream, int length);
@@ -65,6 +71,7 @@ class MusicStream {
     std::vector<float> discard_;
     // Frames the synth has rendered since it was made, which is the player's clock.
     std::uint64_t synthFrames_ = 0;
+    std::atomic<std::int64_t> lastHoldNanoseconds_{0};
 };
 
 }  // namespace vesprill
