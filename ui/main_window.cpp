@@ -97,7 +97,9 @@ MainWindow::MainWindow(QWidget* parent)
     initWindowResources();
     setObjectName("mainWindow");
     setWindowTitle(QStringLiteral("VESPRILL Ver1.0"));
-    setWindowIcon(QIcon(kIconResourcePath));
+    QIcon icon(kIconResourcePath);
+    icon.addFile(kLargeIconResourcePath);
+    setWindowIcon(icon);
     setFont(windowFont());
     move(285, 167);
 
@@ -166,23 +168,11 @@ void MainWindow::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    banner_ = new QLabel(client);
-    banner_->setObjectName("banner");
-    banner_->setGeometry(0, 0, 400, 150);
-    banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    const std::array<const char*, kCategoryCount> kHolderNames = {
-        "standardWordsBannerHolder", "conversationBannerHolder", "loveLinesBannerHolder"};
-    const std::array<QRect, kCategoryCount> holderGeometry = {
-        QRect(0, 152, 25, 33), QRect(32, 160, 49, 33), QRect(88, 168, 33, 41)};
     for (int category = 0; category < kCategoryCount; ++category) {
-        auto* holder = new QLabel(client);
-        holder->setObjectName(
-            QString::fromLatin1(kHolderNames.at(static_cast<std::size_t>(category))));
-        holder->setGeometry(holderGeometry[category]);
-        holder->setPixmap(QPixmap::fromImage(loadBanner(category)));
-        holder->hide();
-        bannerHolders_[category] = holder;
+        auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+        pictures[0] = QPixmap::fromImage(loadBanner(category, 1));
+        pictures[1] = QPixmap::fromImage(loadBanner(category, 2));
+        pictures[1].setDevicePixelRatio(2);
     }
 
     scoreFrame_ =
@@ -221,6 +211,12 @@ void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
+QAction* MainWindow::startItem(int category) const {
+    const std::array<QAction*, kCategoryCount> items = {standardWordsItem_, conversationItem_,
+                                                        loveLinesItem_};
+    return items.at(static_cast<std::size_t>(category));
+}
+
 void MainWindow::setPhraseLine(const std::string& line) {
     phraseLine_->setText(text(line));
 }
@@ -240,8 +236,20 @@ void MainWindow::clearAnswer() {
 }
 
 void MainWindow::showBanner(int category) {
-    // A copy: the holder keeps its own picture.
-    banner_->setPixmap(bannerHolders_.at(static_cast<std::size_t>(category))->pixmap());
+    const auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+    if (banner_ == nullptr) {
+        banner_ = new QLabel(centralWidget());
+        banner_->setObjectName("banner");
+        banner_->setGeometry(0, 0, 400, 150);
+        banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // First among the controls, as it is first on screen, for a screen reader's order.
+        banner_->lower();
+        banner_->show();
+    }
+    // At 150 % the larger picture shrunk is sharper than the smaller one stretched.
+    banner_->setPixmap(devicePixelRatioF() > 1 ? pictures[1] : pictures[0]);
+    // A label with a picture is an image to a screen reader; this is what it says of it.
+    banner_->setAccessibleName(startItem(category)->text());
 }
 
 void MainWindow::setEndTypingEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
 #include <functional>
 
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
+    QAction* startItem(int category) const;
 
     // What the player did, or what a timer reported.
     void onStandardWordsChosen();
@@ -91,9 +93,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* endTypingItem_ = nullptr;
     QAction* quitItem_ = nullptr;
 
+    // Made when the first game starts: until then there is nothing to show, nor to name.
     QLabel* banner_ = nullptr;
-    // The hidden holders of the three banners, one per phrase set.
-    std::array<QLabel*, kCategoryCount> bannerHolders_{};
+    // Each set's banner as drawn for 100 % and for 200 % screens.
+    std::array<std::array<QPixmap, 2>, kCategoryCount> bannerPictures_;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;
