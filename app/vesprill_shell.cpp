@@ -11,18 +11,23 @@ namespace vesprill {
 
 struct VesprillShell::Window {
     Window(PhraseBank& bank)
-        : count321go("321go.wav"),
-          nextWord("next word.wav"),
-          bgm("リズム.mid"),
-          deck(count321go, nextWord, bgm),
-          controller(form, deck, form, bank) {
-        form.attachController(&controller);
+        : countInVoice("321go.wav"),
+          chime("next word.wav"),
+          music("リズム.mid"),
+          deck(countInVoice, chime, music),
+          controller(mainWindow, deck, mainWindow, bank) {
+        mainWindow.attachController(&controller);
     }
+    // The controller is destroyed first; whatever the window might still dispatch while it
+    // is taken apart must find no controller rather than a dead one.
+    ~Window() { mainWindow.attachController(nullptr); }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-    TForm1 form;
-    CuePlayer count321go;
-    CuePlayer nextWord;
-    CuePlayer bgm;
+    MainWindow mainWindow;
+    CuePlayer countInVoice;
+    CuePlayer chime;
+    CuePlayer music;
     CueDeck deck;
     GameController controller;
 };
@@ -40,20 +45,20 @@ void VesprillShell::initialiseApplication() {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the window to the installed desktop entry and its icon, under Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.vesprill.Vesprill"));
-    installErrorBox([this]() -> QWidget* { return window_ ? &window_->form : nullptr; });
+    installErrorBox([this]() -> QWidget* { return window_ ? &window_->mainWindow : nullptr; });
 }
 
 void VesprillShell::buildWindow() {
     window_ = std::make_unique<Window>(bank_);
-    window_->form.setCloseQueryHandler([this] { writePosition(); });
+    window_->mainWindow.setCloseRequestHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.
-    QApplication::setWindowIcon(window_->form.windowIcon());
+    QApplication::setWindowIcon(window_->mainWindow.windowIcon());
 }
 
 void VesprillShell::openCuePlayers() {
-    window_->count321go.open();
-    window_->nextWord.open();
-    window_->bgm.open();
+    window_->countInVoice.open();
+    window_->chime.open();
+    window_->music.open();
 }
 
 void VesprillShell::applyStoredPosition() {
@@ -61,7 +66,7 @@ void VesprillShell::applyStoredPosition() {
     // is reported like any other start-up failure.
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
-    moveOntoScreens(window_->form, {position.x, position.y});
+    moveOntoScreens(window_->mainWindow, {position.x, position.y});
 }
 
 void VesprillShell::seedGenerator() {
@@ -73,7 +78,7 @@ void VesprillShell::fillPhraseBank() {
 }
 
 void VesprillShell::runEventLoop() {
-    window_->form.show();
+    window_->mainWindow.show();
     QApplication::exec();
 }
 
@@ -90,7 +95,7 @@ void VesprillShell::reportFatal(const std::string& message) {
 }
 
 void VesprillShell::writePosition() {
-    const QPoint corner = window_->form.pos();
+    const QPoint corner = window_->mainWindow.pos();
     positionFile_->write({corner.x(), corner.y()});
 }
 

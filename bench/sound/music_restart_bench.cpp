@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
     fs::current_path(VESPRILL_SOUNDS_DIR);
 
-    vesprill::CuePlayer bgm("リズム.mid");
-    bgm.open();
+    vesprill::CuePlayer music("リズム.mid");
+    music.open();
     const auto device = vesprill::AudioDevice::acquire();
     const auto stream = vesprill::MusicStream::acquire(device);
 
@@ -53,17 +53,17 @@ int main(int argc, char** argv) {
     // Restarts at shifting points of the piece and of the device's buffer, as the games do.
     std::mt19937 random(1);
     std::uniform_int_distribution<int> gap(20, 400);
-    bgm.play();
+    music.play();
     for (int restart = 0; restart < restarts; ++restart) {
         std::this_thread::sleep_for(std::chrono::milliseconds(gap(random)));
         const auto before = std::chrono::steady_clock::now();
-        bgm.rewind();
+        music.rewind();
         haltHold.push_back(Milliseconds(stream->lastCommandHold()).count());
-        bgm.play();
+        music.play();
         startHold.push_back(Milliseconds(stream->lastCommandHold()).count());
         command.push_back(Milliseconds(std::chrono::steady_clock::now() - before).count());
     }
-    bgm.close();
+    music.close();
 
     std::printf("device: SDL disk driver, %d Hz, buffer %d frames (%.1f ms)\n", device->frequency(),
                 vesprill::AudioDevice::kBufferFrames,

@@ -57,8 +57,24 @@ top=$((height - 312))
 score_box() { import -window "$window" -crop "54x55+144+$((top + 168))" "$1"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
 
+# How wide the phrase line's lime text is: the prompt fills the line, a count-in digit is a
+# few pixels wide, and the first phrase (こんにちは) lies between.
+text_width() {
+    import -window "$window" -crop "400x25+0+$((top + 240))" png:- |
+        convert - -fuzz 20% -fill black +opaque '#00ff00' -trim -format '%w' info:
+}
+wait_for_phrase() {
+    local width=0
+    for _ in $(seq 100); do
+        width=$(text_width)
+        [ "$width" -gt 40 ] && [ "$width" -lt 300 ] && return 0
+        sleep 0.1
+    done
+    fail "no phrase after the count-in (the text is $width pixels wide)"
+}
+
 choose_menu_item "$window" 22 2  # 開始 > 会話文
-sleep 3.8                        # the count-in
+wait_for_phrase
 # Anthy starts in Latin input; two steps round its modes bring hiragana.
 xdotool key ctrl+comma ctrl+comma
 sleep 0.3

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <iterator>
+#include <vector>
 
 #include "game/game_texts.h"
-#include "tests/ui/form_test_base.h"
+#include "tests/ui/main_window_test_base.h"
 #include "ui/window_resources.h"
 
 namespace vesprill {
@@ -26,17 +28,15 @@ struct Control {
 
 // Client coordinates below the menu bar; inside a frame, relative to the frame.
 const Control kControls[] = {
-    {"Image", "client", {0, 0, 400, 150}, true},
-    {"Image1", "client", {0, 152, 25, 33}, false},
-    {"Image2", "client", {32, 160, 49, 33}, false},
-    {"Image3", "client", {88, 168, 33, 41}, false},
-    {"GroupBox1", "client", {136, 152, 73, 81}, true},
-    {"clear", "GroupBox1", {8, 16, 54, 55}, true},
-    {"GroupBox2", "client", {208, 152, 73, 81}, true},
-    {"nokori", "GroupBox2", {8, 16, 54, 55}, true},
-    {"mondai_zone", "client", {0, 240, 400, 25}, true},
-    {"kotae_zone", "client", {0, 272, 400, 33}, true},
+    {"scoreFrame", "client", {136, 152, 73, 81}, true},
+    {"scoreBox", "scoreFrame", {8, 16, 54, 55}, true},
+    {"timeLeftFrame", "client", {208, 152, 73, 81}, true},
+    {"timeLeftBox", "timeLeftFrame", {8, 16, 54, 55}, true},
+    {"phraseLine", "client", {0, 240, 400, 25}, true},
+    {"answerBox", "client", {0, 272, 400, 33}, true},
 };
+// Made by the first game.
+const Control kBanner = {"banner", "client", {0, 0, 400, 150}, true};
 
 struct Face {
     const char* name;
@@ -50,50 +50,57 @@ const QStringList kPhraseFaces = {"MS UI Gothic", "IPAPGothic"};
 const QStringList kCounterFaces = {"Arial", "Liberation Sans"};
 
 const Face kFaces[] = {
-    {"Form1", kWindowFaces, 12, false},     {"GroupBox1", kWindowFaces, 12, false},
-    {"GroupBox2", kWindowFaces, 12, false}, {"clear", kCounterFaces, 48, false},
-    {"nokori", kCounterFaces, 48, false},   {"mondai_zone", kPhraseFaces, 24, true},
-    {"kotae_zone", kPhraseFaces, 24, true},
+    {"mainWindow", kWindowFaces, 12, false},    {"scoreFrame", kWindowFaces, 12, false},
+    {"timeLeftFrame", kWindowFaces, 12, false}, {"scoreBox", kCounterFaces, 48, false},
+    {"timeLeftBox", kCounterFaces, 48, false},  {"phraseLine", kPhraseFaces, 24, true},
+    {"answerBox", kPhraseFaces, 24, true},
 };
 
-class LayoutTest : public FormTest {
+class LayoutTest : public MainWindowTest {
   protected:
-    void expectDesignedGeometry() {
-        for (const Control& control : kControls) {
+    void expectDesignedGeometry(bool withBanner) {
+        std::vector<Control> controls(std::begin(kControls), std::end(kControls));
+        if (withBanner) {
+            controls.push_back(kBanner);
+        }
+        for (const Control& control : controls) {
             SCOPED_TRACE(control.name);
             auto* widget = component<QWidget>(control.name);
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->parentWidget()->objectName(), control.parent);
             EXPECT_EQ(widget->geometry(), control.geometry);
-            EXPECT_EQ(widget->isVisibleTo(&form), control.visible);
+            EXPECT_EQ(widget->isVisibleTo(&window), control.visible);
         }
     }
 };
 
 TEST_F(LayoutTest, EveryControlSitsWhereDesignedAndStaysThereWhenTheWindowIsResized) {
-    form.show();
-    expectDesignedGeometry();
+    window.show();
+    expectDesignedGeometry(false);
     const QWidget* client = component<QWidget>("client");
     EXPECT_EQ(client->width(), 400);
     EXPECT_GE(client->height(), 305);
+    choose("loveLinesItem");
+    expectDesignedGeometry(true);
 
     for (const QSize size : {QSize(800, 600), QSize(200, 120), QSize(408, 359)}) {
         SCOPED_TRACE(size.width());
-        form.resize(size);
-        expectDesignedGeometry();
+        window.resize(size);
+        expectDesignedGeometry(true);
     }
 }
 
 TEST_F(LayoutTest, WindowHasItsTitleFrameAndIcon) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("VESPRILL Ver1.0"));
-    EXPECT_EQ(form.pos(), QPoint(285, 167));
-    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VESPRILL Ver1.0"));
+    EXPECT_EQ(window.pos(), QPoint(285, 167));
+    const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
-    EXPECT_EQ(form.focusWidget(), answerBox());
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(64, 64)));
+    EXPECT_EQ(window.focusWidget(), answerBox());
 }
 
 TEST_F(LayoutTest, IconIsA16ColourPromptOnWhiteInAGreyBorder) {
@@ -112,6 +119,17 @@ TEST_F(LayoutTest, IconIsA16ColourPromptOnWhiteInAGreyBorder) {
         }
     }
     EXPECT_GT(black, 60);
+
+    // The large icon is the same design, each pixel a 2 x 2 block.
+    const QImage large(kLargeIconResourcePath);
+    ASSERT_EQ(large.size(), QSize(64, 64));
+    EXPECT_LE(large.colorCount(), 16);
+    EXPECT_GT(large.colorCount(), 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(large.pixelColor(x, y), icon.pixelColor(x / 2, y / 2)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(LayoutTest, FontsAskForTheDesignedFacesFirstAndResolveToAnInstalledOne) {
@@ -133,8 +151,8 @@ TEST_F(LayoutTest, PhraseLineAndCountersAreLimeOnOpaqueGreenCentredOnOneLine) {
         const char* name;
         QString initial;
     } labels[] = {
-        {"mondai_zone", QString::fromUtf8(kPromptText)}, {"clear", "0"}, {"nokori", "60"}};
-    form.show();
+        {"phraseLine", QString::fromUtf8(kPromptText)}, {"scoreBox", "0"}, {"timeLeftBox", "60"}};
+    window.show();
     for (const auto& expected : labels) {
         SCOPED_TRACE(expected.name);
         auto* label = component<QLabel>(expected.name);
@@ -158,7 +176,7 @@ TEST_F(LayoutTest, PhraseLineAndCountersAreLimeOnOpaqueGreenCentredOnOneLine) {
 }
 
 TEST_F(LayoutTest, LongestPhraseFitsThePhraseLine) {
-    const auto* line = component<QLabel>("mondai_zone");
+    const auto* line = component<QLabel>("phraseLine");
     const QFontMetrics metrics(line->font());
     const QString longest = QString::fromUtf8(bank.phraseAt(2, 8));
     ASSERT_EQ(longest, QStringLiteral("お風呂にする？お食事にする？"));
@@ -167,30 +185,27 @@ TEST_F(LayoutTest, LongestPhraseFitsThePhraseLine) {
 }
 
 TEST_F(LayoutTest, BannerAreaShowsTheWindowBackgroundUntilTheFirstGame) {
-    form.show();
-    auto* banner = component<QLabel>("Image");
-    EXPECT_TRUE(banner->pixmap().isNull());
-    const QImage shown = banner->grab().toImage();
-    const QColor background = form.palette().color(QPalette::Window);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(399, 149), QPoint(200, 75)}) {
-        EXPECT_EQ(shown.pixelColor(corner), background);
-    }
-    for (const char* holder : {"Image1", "Image2", "Image3"}) {
-        SCOPED_TRACE(holder);
-        EXPECT_EQ(component<QLabel>(holder)->pixmap().size(), QSize(400, 150));
+    window.show();
+    EXPECT_EQ(window.findChild<QLabel*>("banner"), nullptr);
+    const QImage shown = component<QWidget>("client")->grab(QRect(0, 0, 400, 150)).toImage();
+    const QColor background = window.palette().color(QPalette::Window);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.pixelColor(x, y), background) << x << ", " << y;
+        }
     }
 }
 
 TEST_F(LayoutTest, AnswerBoxStartsEmptyAndTakesTextOfAnyLength) {
     QLineEdit* box = answerBox();
     EXPECT_TRUE(box->text().isEmpty());
-    const QString long_answer(40000, QChar(0x3042));
-    commitText(long_answer);
-    EXPECT_EQ(box->text().size(), long_answer.size());
+    const QString longAnswer(40000, QChar(0x3042));
+    commitText(longAnswer);
+    EXPECT_EQ(box->text().size(), longAnswer.size());
 }
 
 TEST_F(LayoutTest, TimersAreStoppedPreciseOneSecondTimers) {
-    for (const char* name : {"count", "game"}) {
+    for (const char* name : {"countInTimer", "clockTimer"}) {
         SCOPED_TRACE(name);
         auto* timer = component<QTimer>(name);
         ASSERT_NE(timer, nullptr);

@@ -1,0 +1,363 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QTimer>
+#include <limits>
+
+#include "game/game_controller.h"
+#include "game/game_texts.h"
+#include "ui/banner_pictures.h"
+#include "ui/handler_guard.h"
+#include "ui/window_fonts.h"
+#include "ui/window_resources.h"
+
+namespace vesprill {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kLime(0, 255, 0);
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Lime on opaque green, centred at the top, one line at a fixed size.
+QLabel* greenLabel(QWidget* parent, const char* name, const QFont& font, const QRect& geometry,
+                   const QString& initial) {
+    auto* label = new QLabel(initial, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kGreen);
+    palette.setColor(QPalette::WindowText, kLime);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setFont(windowFont());
+    return box;
+}
+
+QTimer* secondTimer(QObject* parent, const char* name) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    // A coarse timer may fire up to 5% late, which over a 60-second game is seconds.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(1000);
+    return timer;
+}
+
+// QTimer::start on a running timer starts its period over; the game expects no change.
+void startIfStopped(QTimer* timer) {
+    if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+// The game speaks in Windows virtual-key codes, of which it only ever looks at Enter.
+int virtualKeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kEnterKey;
+        default:
+            return 0;
+    }
+}
+
+const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
+const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）");
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+    initWindowResources();
+    setObjectName("mainWindow");
+    setWindowTitle(QStringLiteral("VESPRILL Ver1.0"));
+    QIcon icon(kIconResourcePath);
+    icon.addFile(kLargeIconResourcePath);
+    setWindowIcon(icon);
+    setFont(windowFont());
+    move(285, 167);
+
+    buildMenu();
+    buildControls();
+    buildTimers();
+    resize(kClientWidth, menuBar_->sizeHint().height() + kClientHeight);
+}
+
+void MainWindow::buildMenu() {
+    // A desktop's global menu would take the menu out of the window and shift every control
+    // up by its height; the menu belongs in the window. The attribute must be set before the
+    // bar exists.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setObjectName("menuBar");
+    setMenuBar(menuBar_);
+
+    auto menu = [this](const char* name, const QString& caption) {
+        auto* submenu = new QMenu(caption, menuBar_);
+        submenu->setObjectName(QString::fromLatin1(name));
+        submenu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menuBar_->addMenu(submenu);
+        return submenu;
+    };
+    auto item = [this](QMenu* submenu, const char* name, const QString& caption,
+                       void (MainWindow::*handler)()) {
+        auto* action = new QAction(caption, submenu);
+        action->setObjectName(QString::fromLatin1(name));
+        submenu->addAction(action);
+        route(action, handler);
+        return action;
+    };
+
+    startMenu_ = menu("startMenu", QStringLiteral("開始"));
+    standardWordsItem_ = item(startMenu_, "standardWordsItem", QStringLiteral("標準単語"),
+                              &MainWindow::onStandardWordsChosen);
+    conversationItem_ = item(startMenu_, "conversationItem", QStringLiteral("会話文"),
+                             &MainWindow::onConversationChosen);
+    loveLinesItem_ = item(startMenu_, "loveLinesItem", QStringLiteral("ＬＯＶＥ文"),
+                          &MainWindow::onLoveLinesChosen);
+
+    settingsMenu_ = menu("settingsMenu", QStringLiteral("設定"));
+    // A checkable action has flipped its tick by the time triggered() arrives, so the
+    // handlers see the new state.
+    voiceItem_ = item(settingsMenu_, "voiceItem", QStringLiteral("音声を鳴らす"),
+                      &MainWindow::onVoiceSwitched);
+    musicItem_ = item(settingsMenu_, "musicItem", kMusicCaption, &MainWindow::onMusicSwitched);
+    for (QAction* sound : {voiceItem_, musicItem_}) {
+        sound->setCheckable(true);
+        sound->setChecked(true);
+    }
+
+    endMenu_ = menu("endMenu", QStringLiteral("終了"));
+    endTypingItem_ = item(endMenu_, "endTypingItem", QStringLiteral("タイピングの終了"),
+                          &MainWindow::onEndTypingChosen);
+    endTypingItem_->setEnabled(false);
+    quitItem_ =
+        item(endMenu_, "quitItem", QStringLiteral("このソフトの終了"), &MainWindow::onQuitChosen);
+}
+
+void MainWindow::buildControls() {
+    // Absolute geometry and no layout: resizing the window moves and stretches nothing.
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    for (int category = 0; category < kCategoryCount; ++category) {
+        auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+        pictures[0] = QPixmap::fromImage(loadBanner(category, 1));
+        pictures[1] = QPixmap::fromImage(loadBanner(category, 2));
+        pictures[1].setDevicePixelRatio(2);
+    }
+
+    scoreFrame_ =
+        frame(client, "scoreFrame", QStringLiteral("入力単語数"), QRect(136, 152, 73, 81));
+    scoreBox_ = greenLabel(scoreFrame_, "scoreBox", counterFont(), QRect(8, 16, 54, 55), "0");
+    timeLeftFrame_ =
+        frame(client, "timeLeftFrame", QStringLiteral("残り時間"), QRect(208, 152, 73, 81));
+    timeLeftBox_ =
+        greenLabel(timeLeftFrame_, "timeLeftBox", counterFont(), QRect(8, 16, 54, 55), "60");
+
+    phraseLine_ =
+        greenLabel(client, "phraseLine", phraseFont(), QRect(0, 240, 400, 25), text(kPromptText));
+
+    answerBox_ = new QLineEdit(client);
+    answerBox_->setObjectName("answerBox");
+    answerBox_->setGeometry(0, 272, 400, 33);
+    answerBox_->setFont(phraseFont());
+    // QLineEdit stops at 32767 characters by default; the answer box has no limit.
+    answerBox_->setMaxLength(std::numeric_limits<int>::max());
+    answerBox_->installEventFilter(this);
+    answerBox_->setFocus();
+    setTabOrder(answerBox_, scoreFrame_);
+    setTabOrder(scoreFrame_, timeLeftFrame_);
+}
+
+void MainWindow::buildTimers() {
+    countInTimer_ = secondTimer(this, "countInTimer");
+    connect(countInTimer_, &QTimer::timeout, this,
+            [this] { runHandler([this] { onCountInTick(); }); });
+    clockTimer_ = secondTimer(this, "clockTimer");
+    connect(clockTimer_, &QTimer::timeout, this, [this] { runHandler([this] { onClockTick(); }); });
+}
+
+void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
+    connect(item, &QAction::triggered, this,
+            [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
+QAction* MainWindow::startItem(int category) const {
+    const std::array<QAction*, kCategoryCount> items = {standardWordsItem_, conversationItem_,
+                                                        loveLinesItem_};
+    return items.at(static_cast<std::size_t>(category));
+}
+
+void MainWindow::setPhraseLine(const std::string& line) {
+    phraseLine_->setText(text(line));
+}
+void MainWindow::setTimeLeft(const std::string& value) {
+    timeLeftBox_->setText(text(value));
+}
+void MainWindow::setScore(const std::string& value) {
+    scoreBox_->setText(text(value));
+}
+std::string MainWindow::answerText() const {
+    return answerBox_->text().toStdString();
+}
+void MainWindow::clearAnswer() {
+    // setText, unlike clear(), also drops the box's undo history, which would otherwise grow
+    // with every answer for as long as the program runs.
+    answerBox_->setText(QString());
+}
+
+void MainWindow::showBanner(int category) {
+    const auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+    if (banner_ == nullptr) {
+        banner_ = new QLabel(centralWidget());
+        banner_->setObjectName("banner");
+        banner_->setGeometry(0, 0, 400, 150);
+        banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // First among the controls, as it is first on screen, for a screen reader's order.
+        banner_->lower();
+        banner_->show();
+    }
+    // At 150 % the larger picture shrunk is sharper than the smaller one stretched.
+    banner_->setPixmap(devicePixelRatioF() > 1 ? pictures[1] : pictures[0]);
+    // A label with a picture is an image to a screen reader; this is what it says of it.
+    banner_->setAccessibleName(startItem(category)->text());
+}
+
+void MainWindow::setEndTypingEnabled(bool enabled) {
+    endTypingItem_->setEnabled(enabled);
+}
+void MainWindow::startCountInTimer() {
+    startIfStopped(countInTimer_);
+}
+void MainWindow::stopCountInTimer() {
+    countInTimer_->stop();
+}
+void MainWindow::startClock() {
+    startIfStopped(clockTimer_);
+}
+void MainWindow::stopClock() {
+    clockTimer_->stop();
+}
+
+bool MainWindow::voiceOn() const {
+    return voiceItem_->isChecked();
+}
+bool MainWindow::musicOn() const {
+    return musicItem_->isChecked();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    runHandler([this] { onCloseRequested(); });
+    // The close goes ahead even when the close-request handler failed: a window that cannot be
+    // closed while its position cannot be saved would trap the player.
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The release, not the press: an input method that takes the Enter committing its
+    // conversion still lets the release through, so one Enter both commits and answers.
+    if (watched == answerBox_ && event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.isAutoRepeat()) {
+            const int virtualKey = virtualKeyOf(key);
+            runHandler([this, virtualKey] { onAnswerKeyReleased(virtualKey); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onStandardWordsChosen() {
+    if (controller_ != nullptr) {
+        controller_->startGame(StandardWords);
+    }
+}
+
+void MainWindow::onConversationChosen() {
+    if (controller_ != nullptr) {
+        controller_->startGame(Conversation);
+    }
+}
+
+void MainWindow::onLoveLinesChosen() {
+    if (controller_ != nullptr) {
+        controller_->startGame(LoveLines);
+    }
+}
+
+void MainWindow::onVoiceSwitched() {
+    if (controller_ != nullptr) {
+        controller_->voiceSwitched();
+    }
+}
+
+void MainWindow::onMusicSwitched() {
+    if (controller_ != nullptr) {
+        controller_->musicSwitched();
+    }
+    musicItem_->setText(musicItem_->isChecked() ? kMusicCaption : kMusicOffCaption);
+}
+
+void MainWindow::onEndTypingChosen() {
+    if (controller_ != nullptr) {
+        controller_->endTyping();
+    }
+}
+
+void MainWindow::onQuitChosen() {
+    close();
+}
+
+void MainWindow::onCountInTick() {
+    if (controller_ != nullptr) {
+        controller_->countInTick();
+    }
+}
+
+void MainWindow::onClockTick() {
+    if (controller_ != nullptr) {
+        controller_->clockTick();
+    }
+}
+
+void MainWindow::onAnswerKeyReleased(int virtualKey) {
+    if (controller_ != nullptr) {
+        controller_->submitAnswer(virtualKey);
+    }
+}
+
+void MainWindow::onCloseRequested() {
+    if (closeRequestHandler_) {
+        closeRequestHandler_();
+    }
+}
+
+}  // namespace vesprill
