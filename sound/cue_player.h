@@ -16,7 +16,8 @@ class CuePlayer {
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;
 
-    // Throws std::runtime_error "FILE: the media system's description of the failure".
+    // Throws std::runtime_error "FILE: the media system's description of the failure", or for
+    // music a SoundFontError that names the soundfont instead.
     void open();
     // These report nothing: a player that is not open, or a command the mixer refuses,
     // leaves the program running without that sound.

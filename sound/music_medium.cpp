@@ -43,6 +43,8 @@ MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
     }
     try {
         stream_ = MusicStream::acquire(std::move(device));
+    } catch (const SoundFontError&) {
+        throw;  // not this file's fault: the message names the soundfont
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file_.name() + ": " + error.what());
     }

@@ -15,8 +15,8 @@ class MusicStream;
 // music is sounding, as the mixer's own music commands do.
 class MusicMedium : public CueMedium {
   public:
-    // Throws std::runtime_error "NAME: reason" when the file is not a standard MIDI file or
-    // the soundfont cannot be loaded.
+    // Throws std::runtime_error "NAME: reason" when the file is not a standard MIDI file,
+    // and SoundFontError when the soundfont cannot be loaded.
     MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file);
     ~MusicMedium() override;
     MusicMedium(const MusicMedium&) = delete;

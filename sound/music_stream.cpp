@@ -1,37 +1,75 @@
 #include "sound/music_stream.h"
 
-#include <SDL2/SDL_audio.h>
 #include <SDL2/SDL_mixer.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <numeric>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace vesprill {
 
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // The gain the mixer gave its own FluidSynth music at full volume, so the music sounds as
 // loud as it always has against the voice and the chime.
 constexpr double kGain = 1.2;
+// How long a halted piece takes to die away in the synth after its reset: about 0.19 s at 44.1 kHz.
+constexpr int kDrainFrames = 8192;
 
 std::atomic<int> soundFontLoadCount{0};
 
+// Why the soundfont could not be loaded: the system's reason when it cannot be read at all.
+std::string soundFontFailure(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string reason = "not a soundfont FluidSynth can load";
+    if (file == nullptr) {
+        reason = errno != 0 ? std::strerror(errno) : "原因不明のエラー";
+    } else {
+        std::fclose(file);
+    }
+    return path + ": " + reason + "; the music is played with this soundfont, " +
+           "which comes with the Debian package timgm6mb-soundfont";
+}
+
 }  // namespace
 
-std::shared_ptr<MusicStream> MusicStream::acquire(std::shared_ptr<AudioDevice> device) {
+// Takes the stream's lock for the commands that change the player, and keeps the longest
+// stretch it was held for the benchmark.
+class MusicStream::Hold {
+  public:
+    explicit Hold(MusicStream& stream) : stream_(stream) {}
+    ~Hold() { stream_.lastHoldNanoseconds_ = longest_.count(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    void lock() {
+        stream_.mutex_.lock();
+        since_ = std::chrono::steady_clock::now();
+    }
+    void unlock() {
+        longest_ = std::max(longest_, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now() - since_));
+        stream_.mutex_.unlock();
+    }
+
+  private:
+    MusicStream& stream_;
+    std::chrono::steady_clock::time_point since_;
+    std::chrono::nanoseconds longest_{0};
+};
+
+std::shared_ptr<MusicStream> MusicStream::acquire(std::shared_ptr<AudioDevice> device,
+                                                  const std::string& soundFont) {
     static std::weak_ptr<MusicStream> current;
     if (auto stream = current.lock()) {
         return stream;
     }
-    std::shared_ptr<MusicStream> stream(new MusicStream(std::move(device)));
+    std::shared_ptr<MusicStream> stream(new MusicStream(std::move(device), soundFont));
     current = stream;
     return stream;
 }
@@ -40,7 +78,11 @@ int MusicStream::soundFontLoads() {
     return soundFontLoadCount.load();
 }
 
-MusicStream::MusicStream(std::shared_ptr<AudioDevice> device) : device_(std::move(device)) {
+MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont)
+    : device_(std::move(device)),
+      converter_(device_->format(), device_->channels(), AudioDevice::kBufferFrames),
+      rendered_(static_cast<std::size_t>(converter_.maxFrames()) * 2),
+      drained_(static_cast<std::size_t>(kDrainFrames) * 2) {
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) {
         throw std::runtime_error("FluidSynth could not be set up");
@@ -55,34 +97,43 @@ MusicStream::MusicStream(std::shared_ptr<AudioDevice> device) : device_(std::mov
         delete_fluid_settings(settings_);
         throw std::runtime_error("FluidSynth could not be set up");
     }
-    ++soundFontLoadCount;
-    if (fluid_synth_sfload(synth_, kSoundFont, 1) == FLUID_FAILED) {
+    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
         delete_fluid_synth(synth_);
         delete_fluid_settings(settings_);
-        throw std::runtime_error(std::string("cannot load the soundfont ") + kSoundFont);
+        throw SoundFontError(soundFontFailure(soundFont));
     }
-    convert_ = device_->format() != AUDIO_S16SYS || device_->channels() != 2;
+    ++soundFontLoadCount;
     Mix_HookMusic(&MusicStream::mix, this);
 }
 
 MusicStream::~MusicStream() {
     // Mix_HookMusic waits for a mix in progress, so nothing renders once it returns.
     Mix_HookMusic(nullptr, nullptr);
-    dropPlayer();
+    if (player_ != nullptr) {
+        delete_fluid_player(player_);
+    }
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
 }
 
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {
-    std::lock_guard lock(mutex_);
-    dropPlayer();
-    alignClock();
-    fluid_player_t* player = new_fluid_player(synth_);
+    Hold hold(*this);
+    dropPlayer(nullptr, hold);
+    fluid_player_t* player = nullptr;
+    {
+        std::lock_guard locked(hold);
+        player = new_fluid_player(synth_);
+    }
     if (player == nullptr) {
         return;
     }
-    if (fluid_player_add_mem(player, bytes.data(), bytes.size()) == FLUID_FAILED ||
-        fluid_player_play(player) == FLUID_FAILED) {
+    // A player that is not playing reads nothing of its file list when it is ticked, so the
+    // file is copied in while the audio thread renders.
+    const bool added = fluid_player_add_mem(player, bytes.data(), bytes.size()) == FLUID_OK;
+    std::lock_guard locked(hold);
+    // Starting resets the player's clock to the synth's, so the piece begins at the next
+    // block rendered, and at the same point of the synth's blocks on every start.
+    if (!added || fluid_player_play(player) == FLUID_FAILED) {
         delete_fluid_player(player);
         return;
     }
@@ -102,15 +153,13 @@ void MusicStream::resume() {
 }
 
 void MusicStream::halt() {
-    std::lock_guard lock(mutex_);
-    dropPlayer();
+    Hold hold(*this);
+    dropPlayer(nullptr, hold);
 }
 
 void MusicStream::release(const void* owner) {
-    std::lock_guard lock(mutex_);
-    if (owner_ == owner) {
-        dropPlayer();
-    }
+    Hold hold(*this);
+    dropPlayer(owner, hold);
 }
 
 bool MusicStream::active() const {
@@ -123,37 +172,31 @@ bool MusicStream::paused() const {
     return player_ != nullptr && paused_;
 }
 
-void MusicStream::alignClock() {
-    // The sequence player times its events in whole milliseconds counted from the synth's
-    // first sample, and acts on them at the synth's 64-frame blocks. A piece started at a
-    // sample count that is not a whole number of milliseconds would have its notes fall into
-    // other blocks than on the first start; so the synth is run on, silent, to the next
-    // count that is both.
-    const unsigned rate = static_cast<unsigned>(device_->frequency());
-    const unsigned millisecond = rate / std::gcd(rate, 1000u);
-    const unsigned period = std::lcm(millisecond, 64u);
-    const unsigned missing = period - static_cast<unsigned>(synthFrames_ % period);
-    if (missing == period) {
-        return;
-    }
-    discard_.resize(static_cast<std::size_t>(missing) * 2);
-    fluid_synth_write_float(synth_, static_cast<int>(missing), discard_.data(), 0, 2,
-                            discard_.data(), 1, 2);
-    synthFrames_ += missing;
+std::chrono::nanoseconds MusicStream::lastCommandHold() const {
+    return std::chrono::nanoseconds(lastHoldNanoseconds_.load());
 }
 
-void MusicStream::dropPlayer() {
-    if (player_ == nullptr) {
-        return;
+void MusicStream::dropPlayer(const void* owner, Hold& hold) {
+    {
+        std::lock_guard locked(hold);
+        if (player_ == nullptr || (owner != nullptr && owner != owner_)) {
+            return;
+        }
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        owner_ = nullptr;
+        paused_ = false;
+        // Before the next buffer is rendered: notes the player left sounding would otherwise
+        // be heard after the halt has returned.
+        fluid_synth_all_sounds_off(synth_, -1);
     }
-    fluid_player_stop(player_);
-    delete_fluid_player(player_);
-    player_ = nullptr;
-    owner_ = nullptr;
-    paused_ = false;
-    // Notes the player left sounding would otherwise ring on into the next piece.
-    fluid_synth_all_sounds_off(synth_, -1);
+    // With no player the audio thread leaves the synth alone until the next start, which
+    // comes from this thread, so the rest is done without the lock. Programs, controllers
+    // and effects go back to their defaults, and what the old piece left in the synth is
+    // rendered away unheard: the next piece then starts as the first one did.
     fluid_synth_system_reset(synth_);
+    float* drained = drained_.data();
+    fluid_synth_write_float(synth_, kDrainFrames, drained, 0, 2, drained, 1, 2);
 }
 
 void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
@@ -163,34 +206,19 @@ void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
     if (music->player_ == nullptr || music->paused_) {
         return;
     }
-    const AudioDevice& device = *music->device_;
-    const int frameBytes = SDL_AUDIO_BITSIZE(device.format()) / 8 * device.channels();
-    const int frames = length / frameBytes;
-    // Rendered as float and rounded here rather than by the synth's 16-bit writer, which
-    // dithers from a running table: the same piece then sounds sample for sample the same
-    // on every start, as it did from a synthesizer of its own.
-    std::vector<float>& rendered = music->rendered_;
-    rendered.resize(static_cast<std::size_t>(frames) * 2 * 2);
-    fluid_synth_write_float(music->synth_, frames, rendered.data(), 0, 2, rendered.data(), 1, 2);
-    music->synthFrames_ += static_cast<std::uint64_t>(frames);
-    if (!music->convert_) {
-        auto* out = reinterpret_cast<std::int16_t*>(stream);
-        for (int i = 0; i < frames * 2; ++i) {
-            const float sample = std::clamp(rendered[static_cast<std::size_t>(i)], -1.0f, 1.0f);
-            out[i] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
-        }
-        return;
-    }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 2, device.frequency(), device.format(),
-                          static_cast<Uint8>(device.channels()), device.frequency()) < 0) {
-        return;
-    }
-    cvt.len = frames * 2 * static_cast<int>(sizeof(float));
-    rendered.resize(static_cast<std::size_t>(frames) * 2 * static_cast<std::size_t>(cvt.len_mult));
-    cvt.buf = reinterpret_cast<Uint8*>(rendered.data());
-    if (SDL_ConvertAudio(&cvt) == 0) {
-        std::memcpy(stream, cvt.buf, static_cast<std::size_t>(std::min(cvt.len_cvt, length)));
+    SampleConverter& converter = music->converter_;
+    const int frames = length / converter.frameBytes();
+    // Rendered as float and rounded by the converter rather than by the synth's 16-bit
+    // writer, which dithers from a running table: the same piece then sounds sample for
+    // sample the same on every start, as it did from a synthesizer of its own. A device
+    // buffer larger than the one asked for is rendered in parts.
+    for (int done = 0; done < frames;) {
+        const int part = std::min(frames - done, converter.maxFrames());
+        float* rendered = music->rendered_.data();
+        fluid_synth_write_float(music->synth_, part, rendered, 0, 2, rendered, 1, 2);
+        converter.convert(rendered, part,
+                          stream + static_cast<std::ptrdiff_t>(done) * converter.frameBytes());
+        done += part;
     }
 }
 

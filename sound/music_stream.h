@@ -1,11 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "sound/audio_device.h"
+#include "sound/sample_converter.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -13,16 +18,29 @@ typedef struct _fluid_player_t fluid_player_t;
 
 namespace vesprill {
 
+// The soundfont is missing or cannot be loaded. The message names the soundfont and where it
+// comes from: no music file is at fault.
+class SoundFontError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The mixer's one music stream, rendered by a single FluidSynth synthesizer with the
 // soundfont loaded once. Each start of a piece gets a fresh sequence player on that synth,
 // which costs next to nothing and always begins at the first tick; the soundfont stays.
 //
 // Like the mixer's own music, the stream is process-wide: whoever starts a piece displaces
-// the one before, and pause, resume and halt act on whatever is playing.
+// the one before, and pause, resume and halt act on whatever is playing. Its commands come
+// from one thread; the audio thread renders.
 class MusicStream {
   public:
-    // Throws std::runtime_error with the reason when the soundfont cannot be loaded.
-    static std::shared_ptr<MusicStream> acquire(std::shared_ptr<AudioDevice> device);
+    // Debian's General MIDI soundfont, from the package timgm6mb-soundfont.
+    static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+    // Throws SoundFontError when the soundfont cannot be loaded, std::runtime_error when
+    // FluidSynth cannot be set up. The soundfont is used only when no stream exists yet.
+    static std::shared_ptr<MusicStream> acquire(std::shared_ptr<AudioDevice> device,
+                                                const std::string& soundFont = kSoundFont);
 
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
@@ -44,27 +62,33 @@ class MusicStream {
     // How many times this process has loaded the soundfont.
     static int soundFontLoads();
 
+    // The longest the last start or halt held the lock the audio thread renders under at a
+    // stretch: the longest the next buffer could have waited for it. Read by the benchmark.
+    std::chrono::nanoseconds lastCommandHold() const;
+
   private:
-    explicit MusicStream(std::shared_ptr<AudioDevice> device);
+    class Hold;
+
+    MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont);
     static void mix(void* self, std::uint8_t* stream, int length);
-    void dropPlayer();
-    void alignClock();
+    // Halts the piece if owner started it, or whatever plays when owner is null.
+    void dropPlayer(const void* owner, Hold& hold);
 
     std::shared_ptr<AudioDevice> device_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    // Held by the audio thread while it renders, and by any command that changes the player.
+    // Held by the audio thread while it renders. FluidSynth ticks every sequence player it
+    // has made from within that rendering, through a list it keeps without a lock of its own,
+    // so making, starting and deleting a player take this lock too; nothing else does.
     mutable std::mutex mutex_;
     fluid_player_t* player_ = nullptr;
     const void* owner_ = nullptr;
     bool paused_ = false;
-    // The synth's float stereo goes straight into a 16-bit stereo device; any other device
-    // gets it converted by SDL.
-    bool convert_ = false;
+    // Made with the stream, so that the audio thread allocates nothing.
+    SampleConverter converter_;
     std::vector<float> rendered_;
-    std::vector<float> discard_;
-    // Frames the synth has rendered since it was made, which is the player's clock.
-    std::uint64_t synthFrames_ = 0;
+    std::vector<float> drained_;
+    std::atomic<std::int64_t> lastHoldNanoseconds_{0};
 };
 
 }  // namespace vesprill

@@ -246,5 +246,42 @@ TEST_F(CuePlayerPositionTest, RestartingTheMusicLoadsNothingAgain) {
     EXPECT_GT(capture.peak(last, last + capture.frames(300)), 0.01) << "a restart stayed silent";
 }
 
+struct SoundFontFault {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no such file
+    std::string reason;
+};
+
+class SoundFontTest : public ::testing::TestWithParam<SoundFontFault> {
+  protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    SoundFolder folder;
+};
+
+TEST_P(SoundFontTest, TheMessageNamesTheSoundFontAndItsPackage) {
+    const SoundFontFault& fault = GetParam();
+    const std::string path = (folder.path() / "GeneralUser.sf2").string();
+    if (fault.bytes) {
+        folder.put("GeneralUser.sf2", *fault.bytes);
+    }
+    const int loadsBefore = MusicStream::soundFontLoads();
+    const auto device = AudioDevice::acquire();
+    std::string message = "(loaded)";
+    try {
+        MusicStream::acquire(device, path);
+    } catch (const SoundFontError& error) {
+        message = error.what();
+    }
+    EXPECT_TRUE(message.starts_with(path + ": " + fault.reason + ";")) << message;
+    EXPECT_NE(message.find("timgm6mb-soundfont"), std::string::npos) << message;
+    EXPECT_EQ(MusicStream::soundFontLoads(), loadsBefore) << "a failed load was counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SoundFontTest,
+                         ::testing::Values(SoundFontFault{"Missing", std::nullopt, kNoSuchFile},
+                                           SoundFontFault{"NotASoundFont", "plain text\n",
+                                                          "not a soundfont FluidSynth can load"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vesprill
