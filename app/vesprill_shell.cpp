@@ -1,6 +1,7 @@
 #include "app/vesprill_shell.h"
 
 #include <QIcon>
+#include <clocale>
 
 #include "app/error_box.h"
 #include "game/time_of_day_seed.h"
@@ -9,19 +10,12 @@
 namespace vesprill {
 
 struct VesprillShell::Window {
-    Window(PhraseBank& bank)
-        : count321go("321go.wav"),
-          nextWord("next word.wav"),
-          bgm("リズム.mid"),
-          deck(count321go, nextWord, bgm),
-          controller(form, deck, form, bank) {
+    Window(PhraseBank& bank, CueSet& cues)
+        : deck(cues.count321go, cues.nextWord, cues.bgm), controller(form, deck, form, bank) {
         form.attachController(&controller);
     }
 
     TForm1 form;
-    CuePlayer count321go;
-    CuePlayer nextWord;
-    CuePlayer bgm;
     CueDeck deck;
     GameController controller;
 };
@@ -34,6 +28,10 @@ VesprillShell::~VesprillShell() {
 }
 
 void VesprillShell::initialiseApplication() {
+    // The players' messages are made on their own thread before Qt would set the locale from
+    // the environment, and must speak its language all the same.
+    std::setlocale(LC_ALL, "");
+    cues_.beginOpening();
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
@@ -41,16 +39,14 @@ void VesprillShell::initialiseApplication() {
 }
 
 void VesprillShell::buildWindow() {
-    window_ = std::make_unique<Window>(bank_);
+    window_ = std::make_unique<Window>(bank_, cues_);
     window_->form.setCloseQueryHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.
     QApplication::setWindowIcon(window_->form.windowIcon());
 }
 
 void VesprillShell::openCuePlayers() {
-    window_->count321go.open();
-    window_->nextWord.open();
-    window_->bgm.open();
+    cues_.finishOpening();
 }
 
 void VesprillShell::applyStoredPosition() {
@@ -80,6 +76,7 @@ void VesprillShell::releasePhraseBank() {
 
 void VesprillShell::destroyWindow() {
     window_.reset();
+    cues_.close();
 }
 
 void VesprillShell::reportFatal(const std::string& message) {

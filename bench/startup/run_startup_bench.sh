@@ -144,34 +144,28 @@ fi
 echo "VESPRILL - bare Qt window, peak after start-up: +$(mib $((${median_kib[0]%.*} - ${median_kib[1]%.*}))) MiB" \
     "(aim: at most +15 MiB)"
 
-# Context switches of every thread of the process so far.
-switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n}'
-}
-# Per-thread switches so far, as "name count" lines.
+# Context switches so far of each thread of the process, as "id name count" lines.
 thread_switches() {
     local task
     for task in /proc/"$1"/task/*; do
         awk -v name="$(tr ' ' _ <"$task/comm" 2>/dev/null)" -v tid="${task##*/}" \
             '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print tid, name, n}' \
-            "$task/status" 2>/dev/null
+            "$task/status" 2>/dev/null || true
     done
 }
-# Prints the wake-ups per second of process $1 over ten seconds, and which threads made them.
+# Prints the wake-ups per second of process $1 over ten seconds, and which threads made them:
+# the switches of each thread alive at the end since the start, or since it began; a thread
+# that ended in between is not counted.
 wakeups() {
-    local before after
     local -A start
+    local tid name n
     while read -r tid name n; do start[$tid]=$n; done < <(thread_switches "$1")
-    before=$(switches "$1")
     sleep 10
-    after=$(switches "$1")
-    local busiest
-    busiest=$(thread_switches "$1" | while read -r tid name n; do
+    thread_switches "$1" | while read -r tid name n; do
         echo "$((n - ${start[$tid]:-0})) $name"
-    done | sort -rn | awk '$1 > 0 {printf "%s%s %.1f", sep, $2, $1 / 10; sep = ", "}')
-    printf '%8s /s  %s (%s)\n' "$(awk -v n=$((after - before)) 'BEGIN {printf "%.1f", n / 10}')" \
-        "$2" "${busiest:-no thread woke}"
+    done | sort -rn | awk -v label="$2" '
+        {total += $1; if ($1 > 0) {list = list sep $2 " " $1 / 10; sep = ", "}}
+        END {printf "%8.1f /s  %s (%s)\n", total / 10, label, list ? list : "no thread woke"}'
 }
 
 echo
