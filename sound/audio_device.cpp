@@ -57,6 +57,10 @@ std::shared_ptr<AudioDevice> AudioDevice::acquire() {
 }
 
 AudioDevice::AudioDevice() {
+    // SDL's audio brings up its event queue, whose handlers would otherwise turn SIGINT and
+    // SIGTERM into a quit event that nothing here reads: the program could then not be
+    // ended by a terminal or by the session ending, short of SIGKILL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(sdlError());
     }
