@@ -161,13 +161,12 @@ void AudioDevice::watchOutput(int, void* stream, int length, void* self) {
     }
     const int frameBytes = SDL_AUDIO_BITSIZE(device.format_) / 8 * device.channels_;
     device.quietFrames_ += length / frameBytes;
-    if (!device.quietReported_ &&
+    // A spell that began before anyone listened is reported once someone does.
+    if (!device.quietReported_ && device.quietHandler_ &&
         device.quietFrames_ >= std::int64_t{device.frequency_} * kQuietMilliseconds / 1000) {
         device.quietReported_ = true;
         device.quietSince_ = wakes;
-        if (device.quietHandler_) {
-            device.quietHandler_();
-        }
+        device.quietHandler_();
     }
 }
 

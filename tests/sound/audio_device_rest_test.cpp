@@ -73,6 +73,15 @@ TEST_F(AudioDeviceRestTest, RestsWhenQuietAndTheNextCueIsMixedAtOnce) {
     EXPECT_EQ(capture.find(chime, rested, 0), rested);
 }
 
+TEST_F(AudioDeviceRestTest, AQuietSpellBeforeAnyoneListenedIsReportedOnceSomeoneDoes) {
+    // As at start-up, where the players open before the event loop is there to hear.
+    device->setQuietHandler(nullptr);
+    capture.waitMilliseconds(AudioDevice::kQuietMilliseconds + 300);
+    device->setQuietHandler([this] { ++quietReports; });
+    EXPECT_TRUE(waitForQuiet(0));
+    finish();
+}
+
 TEST_F(AudioDeviceRestTest, AStoppedCueGoesOnFromItsPlaceAfterARest) {
     const std::vector<std::int16_t> chime = deviceSamples("next word.wav");
     CuePlayer player("next word.wav");
