@@ -9,7 +9,7 @@
 
 namespace vesprill {
 
-CueSet::CueSet() : count321go("321go.wav"), nextWord("next word.wav"), bgm("リズム.mid") {}
+CueSet::CueSet() : countInVoice("321go.wav"), chime("next word.wav"), music("リズム.mid") {}
 
 CueSet::~CueSet() {
     if (opener_.joinable()) {
@@ -59,7 +59,7 @@ void CueSet::restDeviceWhenQuiet() {
 void CueSet::openAll() {
     failure_ = nullptr;
     try {
-        for (CuePlayer* player : {&count321go, &nextWord, &bgm}) {
+        for (CuePlayer* player : {&countInVoice, &chime, &music}) {
             player->open();
         }
     } catch (...) {
@@ -68,9 +68,9 @@ void CueSet::openAll() {
 }
 
 void CueSet::close() {
-    bgm.close();
-    nextWord.close();
-    count321go.close();
+    music.close();
+    chime.close();
+    countInVoice.close();
 }
 
 }  // namespace vesprill

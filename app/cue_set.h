@@ -18,17 +18,17 @@ class CueSet {
     CueSet(const CueSet&) = delete;
     CueSet& operator=(const CueSet&) = delete;
 
-    // Opens count_321go, next_word, bgm, in that order, on another thread; the first failure
-    // ends the opening.
+    // Opens the count-in voice, the chime and the music, in that order, on another thread; the
+    // first failure ends the opening.
     void beginOpening();
     // Waits for the opening to end (or opens them here, if it never began); throws the failure
     // that ended it, as opening the players here would have.
     void finishOpening();
     void close();
 
-    CuePlayer count321go;
-    CuePlayer nextWord;
-    CuePlayer bgm;
+    CuePlayer countInVoice;
+    CuePlayer chime;
+    CuePlayer music;
 
   private:
     void openAll();

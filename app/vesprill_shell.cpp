@@ -11,7 +11,7 @@ namespace vesprill {
 
 struct VesprillShell::Window {
     Window(PhraseBank& bank, CueSet& cues)
-        : deck(cues.count321go, cues.nextWord, cues.bgm), controller(form, deck, form, bank) {
+        : deck(cues.countInVoice, cues.chime, cues.music), controller(form, deck, form, bank) {
         form.attachController(&controller);
     }
 

@@ -188,8 +188,8 @@ choose_menu_item "$window" 22 1  # 開始 > 標準単語
 sleep 8
 wakeups "$pid" "VESPRILL, during a game"
 # 終了です。 comes 63 s after the choice; the music, started at the end of the count-in, plays
-# its 70 s to the end.
-sleep $((80 - (SECONDS - started)))
+# its 70 s to the end and has died away some 80 s after the choice.
+sleep $((88 - (SECONDS - started)))
 game_peak=$(peak_kib "$pid")
 wakeups "$pid" "VESPRILL, after 終了です。 and the music"
 choose_menu_item "$window" 22 1  # 開始 > 標準単語
