@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Builds the INI layer's fuzz targets with clang and runs each for a few seconds from the
-# committed seed files. Inputs the fuzzer finds stay in a scratch folder, out of the tree; an
-# input that fails is kept there too and its path printed.
+# Builds the fuzz targets of the INI layer and of the sound files with clang and runs each
+# for a few seconds from the committed seed files. Inputs the fuzzer finds stay in a scratch
+# folder, out of the tree; an input that fails is kept there too and its path printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build-fuzz}"
 seconds="${FUZZ_SECONDS:-10}"
 cmake -S tests/settings/fuzz -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$dir" >/dev/null
+cmake -S tests/sound/fuzz -B "$dir-sound" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$dir-sound" >/dev/null
 scratch=$(mktemp -d)
-for target in profile_read_fuzzer profile_write_fuzzer; do
+
+# run TARGET PROGRAM CORPUS MAX_LENGTH
+run() {
+    local target=$1 program=$2 corpus=$3 length=$4
     mkdir -p "$scratch/$target"
-    if ! "$dir/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix="$scratch/" "$scratch/$target" tests/settings/fuzz/corpus \
+    # A hang is a fault like a crash: no input should take a second.
+    if ! "$program" -max_total_time="$seconds" -max_len="$length" -timeout=5 \
+        -print_final_stats=1 -artifact_prefix="$scratch/" "$scratch/$target" "$corpus" \
         >"$scratch/$target.log" 2>&1; then
         tail -n 40 "$scratch/$target.log" >&2
         echo "$target failed; the input is in $scratch" >&2
         exit 1
     fi
     echo "$target: $(grep -o 'number_of_executed_units: [0-9]*' "$scratch/$target.log" | cut -d' ' -f2) inputs in ${seconds}s"
+}
+
+for target in profile_read_fuzzer profile_write_fuzzer; do
+    run "$target" "$dir/$target" tests/settings/fuzz/corpus 4096
 done
+run wave_fuzzer "$dir-sound/wave_fuzzer" tests/sound/fuzz/corpus/wave 4096
+run midi_fuzzer "$dir-sound/midi_fuzzer" tests/sound/fuzz/corpus/midi 4096
 rm -rf "$scratch"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite twice: once as released and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then the sound tests under
+# ThreadSanitizer, and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,5 +15,13 @@ scripts/build.sh build-asan -DVESPRILL_TESTS=ON -DVESPRILL_SANITIZE=ON -DCMAKE_B
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs"
 
-# A short bounded run of the INI layer's fuzz targets (libFuzzer, clang).
+# The sound tests once more under ThreadSanitizer, where the players' commands meet the audio
+# thread. One at a time: they record in real time, and the sanitizer slows everything down.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESPRILL_TESTS=ON \
+    -DVESPRILL_THREAD_SANITIZE=ON >/dev/null
+cmake --build build-tsan --target sound_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -L sound --no-tests=error --output-on-failure
+
+# A short bounded run of the fuzz targets of the INI layer and the sound files (libFuzzer,
+# clang).
 scripts/fuzz.sh

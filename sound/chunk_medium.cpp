@@ -12,7 +12,7 @@ ChunkMedium::ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& f
     : device_(std::move(device)) {
     // The mixer would also decode MIDI, Ogg or FLAC behind a .wav name; a waveform player
     // takes waveform files only.
-    if (!file.startsWith("RIFF") || !file.hasAt(8, "WAVE")) {
+    if (!file.isRiffWave()) {
         throw std::runtime_error(file.name() + ": not a RIFF WAVE file");
     }
     chunk_ = Mix_LoadWAV_RW(file.open(), 1);

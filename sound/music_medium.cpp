@@ -7,38 +7,9 @@
 
 namespace vesprill {
 
-namespace {
-
-std::uint32_t bigEndian(const SoundFile& file, std::size_t offset, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) {
-        value = (value << 8) | file.byteAt(offset + static_cast<std::size_t>(i));
-    }
-    return value;
-}
-
-// The header of a standard MIDI file and the start of its first track. FluidSynth reads
-// the body only when it plays, so a file that is plainly not MIDI must be caught here.
-bool looksLikeStandardMidi(const SoundFile& file) {
-    if (!file.startsWith("MThd") || file.size() < 14) {
-        return false;
-    }
-    const std::uint32_t headerLength = bigEndian(file, 4, 4);
-    const std::uint32_t format = bigEndian(file, 8, 2);
-    const std::uint32_t tracks = bigEndian(file, 10, 2);
-    const std::uint32_t division = bigEndian(file, 12, 2);
-    if (headerLength < 6 || format > 2 || tracks == 0 || division == 0) {
-        return false;
-    }
-    const std::size_t firstTrack = 8 + std::size_t{headerLength};
-    return file.hasAt(firstTrack, "MTrk") && file.size() >= firstTrack + 8;
-}
-
-}  // namespace
-
 MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
     : file_(std::move(file)) {
-    if (!looksLikeStandardMidi(file_)) {
+    if (!file_.isStandardMidi()) {
         throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
     try {

@@ -17,7 +17,8 @@ namespace {
 // The gain the mixer gave its own FluidSynth music at full volume, so the music sounds as
 // loud as it always has against the voice and the chime.
 constexpr double kGain = 1.2;
-// How long a halted piece takes to die away in the synth after its reset: about 0.19 s at 44.1 kHz.
+// How long a halted piece takes to die away in the synth after its reset: about 0.19 s at
+// 44.1 kHz.
 constexpr int kDrainFrames = 8192;
 
 std::atomic<int> soundFontLoadCount{0};

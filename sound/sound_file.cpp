@@ -40,6 +40,36 @@ SoundFile::SoundFile(std::string name) : name_(std::move(name)) {
     }
 }
 
+SoundFile::SoundFile(std::string name, std::vector<std::uint8_t> bytes)
+    : name_(std::move(name)), bytes_(std::move(bytes)) {}
+
+bool SoundFile::isRiffWave() const {
+    return startsWith("RIFF") && hasAt(8, "WAVE");
+}
+
+bool SoundFile::isStandardMidi() const {
+    if (!startsWith("MThd") || size() < 14) {
+        return false;
+    }
+    const std::uint32_t headerLength = bigEndian(4, 4);
+    const std::uint32_t format = bigEndian(8, 2);
+    const std::uint32_t tracks = bigEndian(10, 2);
+    const std::uint32_t division = bigEndian(12, 2);
+    if (headerLength < 6 || format > 2 || tracks == 0 || division == 0) {
+        return false;
+    }
+    const std::size_t firstTrack = 8 + std::size_t{headerLength};
+    return hasAt(firstTrack, "MTrk") && size() >= firstTrack + 8;
+}
+
+std::uint32_t SoundFile::bigEndian(std::size_t offset, int bytes) const {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = (value << 8) | byteAt(offset + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
 bool SoundFile::startsWith(std::string_view magic) const {
     return hasAt(0, magic);
 }
