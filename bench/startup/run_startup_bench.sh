@@ -188,8 +188,21 @@ choose_menu_item "$window" 22 1  # 開始 > 標準単語
 sleep 8
 wakeups "$pid" "VESPRILL, during a game"
 # 終了です。 comes 63 s after the choice; the music, started at the end of the count-in, plays
-# its 70 s to the end and has died away some 80 s after the choice.
-sleep $((88 - (SECONDS - started)))
+# its 70 s to the end and has died away some 80 s after the choice, later on a loaded machine,
+# whose dummy audio driver falls behind the clock. The idle figure is taken once SDL's audio
+# thread has been still for a second, or at 150 s.
+sleep $((80 - (SECONDS - started)))
+audio_switches() {
+    thread_switches "$1" | awk '$2 ~ /^SDLAudio/ {n += $3} END {print n + 0}'
+}
+previous=$(audio_switches "$pid")
+while [ $((SECONDS - started)) -lt 150 ]; do
+    sleep 1
+    now=$(audio_switches "$pid")
+    [ "$now" != "$previous" ] || break
+    previous=$now
+done
+echo "  (the idle spell after the game measured from $((SECONDS - started)) s after the choice)"
 game_peak=$(peak_kib "$pid")
 wakeups "$pid" "VESPRILL, after 終了です。 and the music"
 choose_menu_item "$window" 22 1  # 開始 > 標準単語
