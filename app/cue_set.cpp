@@ -12,19 +12,17 @@ namespace vesprill {
 CueSet::CueSet() : countInVoice("321go.wav"), chime("next word.wav"), music("リズム.mid") {}
 
 CueSet::~CueSet() {
-    if (opener_.joinable()) {
-        opener_.join();
-    }
+    opener_.reset();
 }
 
 void CueSet::beginOpening() {
     begun_ = true;
-    opener_ = std::thread([this] { openAll(); });
+    opener_.emplace([this] { openAll(); });
 }
 
 void CueSet::finishOpening() {
-    if (opener_.joinable()) {
-        opener_.join();
+    if (opener_) {
+        opener_.reset();
     } else if (!begun_) {
         openAll();
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <exception>
-#include <thread>
+#include <optional>
 
 #include "sound/cue_player.h"
+#include "sound/sound_thread.h"
 
 namespace vesprill {
 
@@ -35,7 +36,7 @@ class CueSet {
     // Lets the audio device rest while nothing sounds, through the application's event loop.
     void restDeviceWhenQuiet();
 
-    std::thread opener_;
+    std::optional<SoundThread> opener_;
     bool begun_ = false;
     std::exception_ptr failure_;
 };
