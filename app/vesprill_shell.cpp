@@ -1,6 +1,7 @@
 #include "app/vesprill_shell.h"
 
 #include <QIcon>
+#include <clocale>
 
 #include "app/error_box.h"
 #include "game/time_of_day_seed.h"
@@ -10,11 +11,8 @@
 namespace vesprill {
 
 struct VesprillShell::Window {
-    Window(PhraseBank& bank)
-        : countInVoice("321go.wav"),
-          chime("next word.wav"),
-          music("リズム.mid"),
-          deck(countInVoice, chime, music),
+    Window(PhraseBank& bank, CueSet& cues)
+        : deck(cues.countInVoice, cues.chime, cues.music),
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
     }
@@ -25,9 +23,6 @@ struct VesprillShell::Window {
     Window& operator=(const Window&) = delete;
 
     MainWindow mainWindow;
-    CuePlayer countInVoice;
-    CuePlayer chime;
-    CuePlayer music;
     CueDeck deck;
     GameController controller;
 };
@@ -40,6 +35,10 @@ VesprillShell::~VesprillShell() {
 }
 
 void VesprillShell::initialiseApplication() {
+    // The players' messages are made on their own thread before Qt would set the locale from
+    // the environment, and must speak its language all the same.
+    std::setlocale(LC_ALL, "");
+    cues_.beginOpening();
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
@@ -49,16 +48,14 @@ void VesprillShell::initialiseApplication() {
 }
 
 void VesprillShell::buildWindow() {
-    window_ = std::make_unique<Window>(bank_);
+    window_ = std::make_unique<Window>(bank_, cues_);
     window_->mainWindow.setCloseRequestHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.
     QApplication::setWindowIcon(window_->mainWindow.windowIcon());
 }
 
 void VesprillShell::openCuePlayers() {
-    window_->countInVoice.open();
-    window_->chime.open();
-    window_->music.open();
+    cues_.finishOpening();
 }
 
 void VesprillShell::applyStoredPosition() {
@@ -88,6 +85,7 @@ void VesprillShell::releasePhraseBank() {
 
 void VesprillShell::destroyWindow() {
     window_.reset();
+    cues_.close();
 }
 
 void VesprillShell::reportFatal(const std::string& message) {

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "app/cue_deck.h"
+#include "app/cue_set.h"
 #include "app/program_shell.h"
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
 #include "settings/position_file.h"
-#include "sound/cue_player.h"
 #include "ui/main_window.h"
 
 namespace vesprill {
@@ -39,6 +39,8 @@ class VesprillShell : public ProgramShell {
     std::unique_ptr<QApplication> application_;
     PhraseBank bank_;
     std::optional<PositionFile> positionFile_;
+    // Begun before the application object, so that the sound opens while Qt starts.
+    CueSet cues_;
     // The window's components in spirit; they live and die with it.
     struct Window;
     std::unique_ptr<Window> window_;

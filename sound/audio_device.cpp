@@ -3,8 +3,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vesprill {
 
@@ -12,6 +16,27 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
+
+// Drivers that mix on SDL's own audio thread, which then simply waits for the lock. The
+// others (PipeWire, JACK) mix on the sound server's real-time thread, which must not wait.
+constexpr std::array<std::string_view, 6> kRestingDrivers = {"pulseaudio", "alsa", "dsp",
+                                                             "sndio",      "disk", "dummy"};
+
+bool driverCanRest() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::find(kRestingDrivers.begin(), kRestingDrivers.end(),
+                                          std::string_view(driver)) != kRestingDrivers.end();
+}
+
+// SDL_mixer keeps the id of the device it opened to itself; it is the one device playing.
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+            return id;
+        }
+    }
+    return 0;
+}
 
 std::string sdlError() {
     const char* text = SDL_GetError();
@@ -32,6 +57,10 @@ std::shared_ptr<AudioDevice> AudioDevice::acquire() {
 }
 
 AudioDevice::AudioDevice() {
+    // SDL's audio brings up its event queue, whose handlers would otherwise turn SIGINT and
+    // SIGTERM into a quit event that nothing here reads: the program could then not be
+    // ended by a terminal or by the session ending, short of SIGKILL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(sdlError());
     }
@@ -44,9 +73,16 @@ AudioDevice::AudioDevice() {
     }
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     claimed_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
+    deviceId_ = mixerDevice();
+    canRest_ = deviceId_ != 0 && driverCanRest();
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &AudioDevice::watchOutput, nullptr, this);
 }
 
 AudioDevice::~AudioDevice() {
+    if (resting_) {
+        SDL_UnlockAudioDevice(deviceId_);
+    }
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &AudioDevice::watchOutput);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
@@ -70,6 +106,67 @@ void AudioDevice::releaseChannel(int channel) {
     if (channel >= 0 && static_cast<std::size_t>(channel) < claimed_.size()) {
         Mix_HaltChannel(channel);
         claimed_[static_cast<std::size_t>(channel)] = false;
+    }
+}
+
+void AudioDevice::setQuietHandler(std::function<void()> handler) {
+    if (!canRest_) {
+        return;
+    }
+    SDL_LockAudioDevice(deviceId_);
+    quietHandler_ = std::move(handler);
+    SDL_UnlockAudioDevice(deviceId_);
+}
+
+void AudioDevice::rest() {
+    if (!canRest_ || resting_) {
+        return;
+    }
+    SDL_LockAudioDevice(deviceId_);
+    if (quietSince_ != wakes_.load()) {
+        SDL_UnlockAudioDevice(deviceId_);
+        return;
+    }
+    resting_ = true;
+}
+
+void AudioDevice::wake() {
+    ++wakes_;
+    if (resting_) {
+        resting_ = false;
+        SDL_UnlockAudioDevice(deviceId_);
+    }
+}
+
+void AudioDevice::watchOutput(int, void* stream, int length, void* self) {
+    auto& device = *static_cast<AudioDevice*>(self);
+    const std::uint64_t wakes = device.wakes_.load();
+    if (wakes != device.watchedWakes_) {
+        device.watchedWakes_ = wakes;
+        device.quietFrames_ = 0;
+        device.quietReported_ = false;
+    }
+    bool sounding = std::exchange(device.soundingThisBuffer_, false);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1) && !sounding; ++channel) {
+        sounding = Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+    }
+    // The mixer fills each buffer with SDL's silence before it mixes anything in.
+    const std::uint8_t silence = device.format_ == AUDIO_U8 ? 0x80 : 0x00;
+    const auto* bytes = static_cast<const std::uint8_t*>(stream);
+    sounding = sounding || std::any_of(bytes, bytes + length,
+                                       [silence](std::uint8_t b) { return b != silence; });
+    if (sounding) {
+        device.quietFrames_ = 0;
+        return;
+    }
+    const int frameBytes = SDL_AUDIO_BITSIZE(device.format_) / 8 * device.channels_;
+    device.quietFrames_ += length / frameBytes;
+    // A spell that began before anyone listened is reported once someone does.
+    if (!device.quietReported_ && device.quietHandler_ &&
+        device.quietFrames_ >= std::int64_t{device.frequency_} * kQuietMilliseconds / 1000) {
+        device.quietReported_ = true;
+        device.quietSince_ = wakes;
+        device.quietHandler_();
     }
 }
 

@@ -42,6 +42,7 @@ void ChunkMedium::play() {
     } else if (Mix_Paused(channel_) != 0) {
         Mix_Resume(channel_);
     }
+    device_->wake();
 }
 
 }  // namespace vesprill

@@ -141,6 +141,7 @@ void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owne
     player_ = player;
     owner_ = owner;
     paused_ = false;
+    device_->wake();
 }
 
 void MusicStream::pause() {
@@ -149,8 +150,11 @@ void MusicStream::pause() {
 }
 
 void MusicStream::resume() {
-    std::lock_guard lock(mutex_);
-    paused_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = false;
+    }
+    device_->wake();
 }
 
 void MusicStream::halt() {
@@ -206,6 +210,11 @@ void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
     // The mixer hands over silence; a stream with nothing playing leaves it so.
     if (music->player_ == nullptr || music->paused_) {
         return;
+    }
+    // A rest in the piece is silent too, but the device must not rest through it: the
+    // piece's clock goes on only as it is rendered.
+    if (fluid_player_get_status(music->player_) == FLUID_PLAYER_PLAYING) {
+        music->device_->noteSounding();
     }
     SampleConverter& converter = music->converter_;
     const int frames = length / converter.frameBytes();

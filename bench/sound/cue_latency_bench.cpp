@@ -154,6 +154,26 @@ int main() {
             watch.measure([&] { controller.submitAnswer(vesprill::kEnterKey); }, &handler));
         toChime.handler.push_back(handler);
     }
+
+    // As the program does between cues: the device rests once it has been quiet a while, and
+    // the chime has to bring it back.
+    Figures rested;
+    std::atomic<bool> quiet{false};
+    device->setQuietHandler([&quiet] { quiet = true; });
+    for (int answer = 0; answer < 20; ++answer) {
+        quiet = false;
+        while (!quiet) {
+            sleepMs(10);
+        }
+        device->rest();
+        sleepMs(50 + 7 * (answer % 5));
+        window.answer = controller.phraseLine();
+        double handler = 0;
+        rested.latency.push_back(
+            watch.measure([&] { controller.submitAnswer(vesprill::kEnterKey); }, &handler));
+        rested.handler.push_back(handler);
+    }
+    device->setQuietHandler(nullptr);
     Mix_SetPostMix(nullptr, nullptr);
 
     std::printf(
@@ -163,6 +183,7 @@ int main() {
         vesprill::AudioDevice::kBufferFrames, watch.bufferFrames.load(),
         1000.0 * watch.bufferFrames.load() / device->frequency());
     print("Enter (submitAnswer) to chime", toChime);
+    print("Enter to chime, device resting", rested);
     print("count-in end (countInTick) to music", toMusic);
     std::printf(
         "latency: from the command to the end of the first mixed buffer carrying the "

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -106,6 +107,18 @@ TEST(CuePlayerDeviceTest, NoAudioDeviceFailsTheOpenAndLeavesNothingBehind) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_NO_THROW(voice.open());
     EXPECT_TRUE(voice.isOpen());
+}
+
+TEST(CuePlayerDeviceTest, AnOpenDeviceLeavesTheTerminationSignalsAlone) {
+    SoundFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CuePlayer voice("321go.wav");
+    voice.open();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal << " is caught";
+    }
 }
 
 TEST(CuePlayerDeviceTest, TheDeviceClosesWithTheLastPlayer) {
