@@ -58,10 +58,10 @@ std::filesystem::path setIniFolder(const std::filesystem::path& executableFolder
 }
 
 const std::filesystem::path& setIniFolderOfThisProgram() {
-    static const std::filesystem::path folder =
+    static const std::filesystem::path kFolder =
         setIniFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path(),
                      {environmentValue("XDG_CONFIG_HOME"), homeFolder()});
-    return folder;
+    return kFolder;
 }
 
 }  // namespace vesprill

@@ -79,7 +79,9 @@ TEST_P(SampleConverterTest, ConvertsToTheDeviceFormatWithoutMovingTheSound) {
             if (clips) {
                 expected = std::clamp(expected, -1.0, 1.0);
             }
-            const auto index = static_cast<std::size_t>(frame * device.channels + channel);
+            const auto index =
+                static_cast<std::size_t>(frame) * static_cast<std::size_t>(device.channels) +
+                static_cast<std::size_t>(channel);
             EXPECT_NEAR(sampleAt(out, device.format, index), expected, 2.5 * step)
                 << "frame " << frame << ", channel " << channel;
         }
