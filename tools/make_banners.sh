@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the three banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
+# Draws the four banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
 # 8-bit components. Run from anywhere; the outputs are committed under ui/resources/ so that a
 # build needs no ImageMagick.
 set -euo pipefail
@@ -24,3 +24,4 @@ banner() {
 banner banner_standard_words.jpg '#808080' '#d3d3d3' 0 96 '標準単語'
 banner banner_conversation.jpg '#808080' '#d3d3d3' 0 180 '会話文'
 banner banner_love_lines.jpg '#ffc0cb' '#ff0000' 3 180 'LOVE文'
+banner banner_own_words.jpg '#808080' '#d3d3d3' 0 96 '自分の単語'

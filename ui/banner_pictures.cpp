@@ -11,10 +11,11 @@ namespace vesprill {
 
 namespace {
 
-constexpr std::array<const char*, kCategoryCount> kBannerPaths = {
+constexpr std::array<const char*, kAllCategoryCount> kBannerPaths = {
     ":/vesprill/banner_standard_words.jpg",
     ":/vesprill/banner_conversation.jpg",
     ":/vesprill/banner_love_lines.jpg",
+    ":/vesprill/banner_own_words.jpg",
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace vesprill {
 
-// The compiled-in banner of a phrase category (0, 1 or 2), decoded by libjpeg.
+// The compiled-in banner of a phrase category (0 to 3), decoded by libjpeg.
 QString bannerResourcePath(int category);
 QImage loadBanner(int category);
 
