@@ -2,19 +2,19 @@
 
 namespace vesprill {
 
-CueDeck::CueDeck(CuePlayer& count321go, CuePlayer& nextWord, CuePlayer& bgm)
-    : count321go_(count321go), nextWord_(nextWord), bgm_(bgm) {}
+CueDeck::CueDeck(CuePlayer& countInVoice, CuePlayer& chime, CuePlayer& music)
+    : countInVoice_(countInVoice), chime_(chime), music_(music) {}
 
 CuePlayer& CueDeck::player(CueName cue) {
     switch (cue) {
-        case CueName::count_321go:
-            return count321go_;
-        case CueName::next_word:
-            return nextWord_;
-        case CueName::bgm:
+        case CueName::CountInVoice:
+            return countInVoice_;
+        case CueName::Chime:
+            return chime_;
+        case CueName::Music:
             break;
     }
-    return bgm_;
+    return music_;
 }
 
 }  // namespace vesprill

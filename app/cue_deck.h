@@ -8,7 +8,7 @@ namespace vesprill {
 // Routes the game's cue operations to the three players by name.
 class CueDeck : public CueOutput {
   public:
-    CueDeck(CuePlayer& count321go, CuePlayer& nextWord, CuePlayer& bgm);
+    CueDeck(CuePlayer& countInVoice, CuePlayer& chime, CuePlayer& music);
 
     void stop(CueName cue) override { player(cue).stop(); }
     void rewind(CueName cue) override { player(cue).rewind(); }
@@ -17,9 +17,9 @@ class CueDeck : public CueOutput {
   private:
     CuePlayer& player(CueName cue);
 
-    CuePlayer& count321go_;
-    CuePlayer& nextWord_;
-    CuePlayer& bgm_;
+    CuePlayer& countInVoice_;
+    CuePlayer& chime_;
+    CuePlayer& music_;
 };
 
 }  // namespace vesprill

@@ -12,9 +12,10 @@ class ProgramShell {
 
     virtual void initialiseApplication() = 0;
     virtual void buildWindow() = 0;
-    // Opens count_321go, next_word, bgm, in that order; throws when one cannot be opened.
+    // Opens the count-in voice, the chime and the music, in that order; throws when one cannot be
+    // opened.
     virtual void openCuePlayers() = 0;
-    // The window's creation handler: position, then the generator's seed, then the bank.
+    // Once the window exists: its position, then the generator's seed, then the bank.
     virtual void applyStoredPosition() = 0;
     virtual void seedGenerator() = 0;
     virtual void fillPhraseBank() = 0;

@@ -10,18 +10,18 @@ namespace vesprill {
 
 struct VesprillShell::Window {
     Window(PhraseBank& bank)
-        : count321go("321go.wav"),
-          nextWord("next word.wav"),
-          bgm("リズム.mid"),
-          deck(count321go, nextWord, bgm),
-          controller(form, deck, form, bank) {
-        form.attachController(&controller);
+        : countInVoice("321go.wav"),
+          chime("next word.wav"),
+          music("リズム.mid"),
+          deck(countInVoice, chime, music),
+          controller(mainWindow, deck, mainWindow, bank) {
+        mainWindow.attachController(&controller);
     }
 
-    TForm1 form;
-    CuePlayer count321go;
-    CuePlayer nextWord;
-    CuePlayer bgm;
+    MainWindow mainWindow;
+    CuePlayer countInVoice;
+    CuePlayer chime;
+    CuePlayer music;
     CueDeck deck;
     GameController controller;
 };
@@ -37,20 +37,20 @@ void VesprillShell::initialiseApplication() {
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    installErrorBox([this]() -> QWidget* { return window_ ? &window_->form : nullptr; });
+    installErrorBox([this]() -> QWidget* { return window_ ? &window_->mainWindow : nullptr; });
 }
 
 void VesprillShell::buildWindow() {
     window_ = std::make_unique<Window>(bank_);
-    window_->form.setCloseQueryHandler([this] { writePosition(); });
+    window_->mainWindow.setCloseRequestHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.
-    QApplication::setWindowIcon(window_->form.windowIcon());
+    QApplication::setWindowIcon(window_->mainWindow.windowIcon());
 }
 
 void VesprillShell::openCuePlayers() {
-    window_->count321go.open();
-    window_->nextWord.open();
-    window_->bgm.open();
+    window_->countInVoice.open();
+    window_->chime.open();
+    window_->music.open();
 }
 
 void VesprillShell::applyStoredPosition() {
@@ -58,7 +58,7 @@ void VesprillShell::applyStoredPosition() {
     // is reported like any other start-up failure.
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
-    window_->form.move(position.x, position.y);
+    window_->mainWindow.move(position.x, position.y);
 }
 
 void VesprillShell::seedGenerator() {
@@ -70,7 +70,7 @@ void VesprillShell::fillPhraseBank() {
 }
 
 void VesprillShell::runEventLoop() {
-    window_->form.show();
+    window_->mainWindow.show();
     QApplication::exec();
 }
 
@@ -87,7 +87,7 @@ void VesprillShell::reportFatal(const std::string& message) {
 }
 
 void VesprillShell::writePosition() {
-    const QPoint corner = window_->form.pos();
+    const QPoint corner = window_->mainWindow.pos();
     positionFile_->write({corner.x(), corner.y()});
 }
 

@@ -10,7 +10,7 @@
 #include "game/phrase_bank.h"
 #include "settings/position_file.h"
 #include "sound/cue_player.h"
-#include "ui/t_form1.h"
+#include "ui/main_window.h"
 
 namespace vesprill {
 

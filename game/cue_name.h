@@ -3,9 +3,9 @@
 namespace vesprill {
 
 enum class CueName {
-    count_321go,  // count-in voice
-    next_word,    // chime after a correct answer
-    bgm,          // background music
+    CountInVoice,  // "3, 2, 1, go" at the start of a game
+    Chime,         // after a correct answer
+    Music,         // background music, from the end of the count-in
 };
 
 }  // namespace vesprill

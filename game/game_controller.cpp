@@ -21,10 +21,10 @@ void GameController::startGame(int category) {
         (category == OwnWords && bank_.ownPhrases().empty())) {
         throw std::invalid_argument("unknown phrase category " + std::to_string(category));
     }
-    cues_.stop(CueName::bgm);
-    cues_.stop(CueName::count_321go);
+    cues_.stop(CueName::Music);
+    cues_.stop(CueName::CountInVoice);
     setEndTypingEnabled(true);
-    stopCountTimer();
+    stopCountInTimer();
     stopClock();
     setCountValue(kCountInSeconds);
     setTimeLeft(kGameSeconds);
@@ -32,11 +32,11 @@ void GameController::startGame(int category) {
     display_.showBanner(category);
     currentCategory_ = category;
     // Stopped just above, so the first tick comes a full second from now.
-    startCountTimer();
+    startCountInTimer();
     display_.clearAnswer();
     state_ = GameState::CountIn;
     if (switches_.voiceOn()) {
-        restartCue(CueName::count_321go);
+        restartCue(CueName::CountInVoice);
     }
 }
 
@@ -48,7 +48,7 @@ void GameController::startOwnGame(std::vector<std::string> phrases) {
     startGame(OwnWords);
 }
 
-void GameController::countTick() {
+void GameController::countInTick() {
     if (!countRunning_) {
         return;
     }
@@ -57,16 +57,16 @@ void GameController::countTick() {
         return;
     }
     if (switches_.musicOn()) {
-        restartCue(CueName::bgm);
+        restartCue(CueName::Music);
     }
-    stopCountTimer();
+    stopCountInTimer();
     startClock();
     state_ = GameState::Playing;
     setPhraseLine(bank_.pickPhrase(currentCategory_));
     display_.clearAnswer();
 }
 
-void GameController::gameTick() {
+void GameController::clockTick() {
     if (!clockRunning_) {
         return;
     }
@@ -93,7 +93,7 @@ void GameController::submitAnswer(int virtualKey) {
     setPhraseLine(bank_.pickPhrase(currentCategory_));
     display_.clearAnswer();
     if (switches_.voiceOn()) {
-        restartCue(CueName::next_word);
+        restartCue(CueName::Chime);
     }
 }
 
@@ -102,23 +102,23 @@ void GameController::endTyping() {
         return;
     }
     stopClock();
-    stopCountTimer();
+    stopCountInTimer();
     setEndTypingEnabled(false);
     state_ = GameState::Stopped;
-    cues_.stop(CueName::bgm);
-    cues_.stop(CueName::count_321go);
+    cues_.stop(CueName::Music);
+    cues_.stop(CueName::CountInVoice);
 }
 
 void GameController::voiceSwitched() {
     if (!switches_.voiceOn()) {
-        cues_.stop(CueName::count_321go);
-        cues_.stop(CueName::next_word);
+        cues_.stop(CueName::CountInVoice);
+        cues_.stop(CueName::Chime);
     }
 }
 
 void GameController::musicSwitched() {
     if (!switches_.musicOn()) {
-        cues_.stop(CueName::bgm);
+        cues_.stop(CueName::Music);
     }
 }
 
@@ -147,14 +147,14 @@ void GameController::setEndTypingEnabled(bool enabled) {
     display_.setEndTypingEnabled(enabled);
 }
 
-void GameController::startCountTimer() {
+void GameController::startCountInTimer() {
     countRunning_ = true;
-    display_.startCountTimer();
+    display_.startCountInTimer();
 }
 
-void GameController::stopCountTimer() {
+void GameController::stopCountInTimer() {
     countRunning_ = false;
-    display_.stopCountTimer();
+    display_.stopCountInTimer();
 }
 
 void GameController::startClock() {

@@ -11,20 +11,20 @@
 
 namespace vesprill {
 
-// Runs one timed typing game at a time. Each operation stands for one window handler and
-// issues its display and cue operations in a fixed order.
+// Runs one timed typing game at a time. Each operation answers one thing the player did or
+// one timer tick, and issues its display and cue operations in a fixed order.
 class GameController {
   public:
     GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
                    PhraseBank& bank);
 
-    void startGame(int category);       // N2Click, N3Click, N4Click
-    void countTick();                   // countTimer
-    void gameTick();                    // gameTimer
-    void submitAnswer(int virtualKey);  // kotae_zoneKeyUp
-    void endTyping();                   // N7Click
-    void voiceSwitched();               // N6Click, after the tick has flipped
-    void musicSwitched();               // N9Click, after the tick has flipped
+    void startGame(int category);       // a phrase set chosen from the 開始 menu
+    void countInTick();                 // each second of the count-in
+    void clockTick();                   // each second of the game clock
+    void submitAnswer(int virtualKey);  // a key released in the answer box
+    void endTyping();                   // タイピングの終了 chosen
+    void voiceSwitched();               // 音声を鳴らす chosen, after its tick has flipped
+    void musicSwitched();               // ＢＧＭを鳴らす chosen, after its tick has flipped
 
     // The own-words item, with the phrases just read from the player's file. They replace the
     // own set the bank held; an empty list is refused before anything changes.
@@ -43,8 +43,8 @@ class GameController {
     void setTimeLeft(int value);
     void setScore(int value);
     void setEndTypingEnabled(bool enabled);
-    void startCountTimer();
-    void stopCountTimer();
+    void startCountInTimer();
+    void stopCountInTimer();
     void startClock();
     void stopClock();
     void restartCue(CueName cue);

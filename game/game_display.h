@@ -18,8 +18,8 @@ class GameDisplay {
     virtual void setEndTypingEnabled(bool enabled) = 0;
 
     // Starting a running timer changes nothing; starting a stopped one begins a full period.
-    virtual void startCountTimer() = 0;
-    virtual void stopCountTimer() = 0;
+    virtual void startCountInTimer() = 0;
+    virtual void stopCountInTimer() = 0;
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
 };

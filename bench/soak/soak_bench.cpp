@@ -35,8 +35,8 @@ long residentKib() {
 }
 
 template <typename T>
-T* component(QWidget& form, const char* name) {
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
+T* component(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr) {
         std::fprintf(stderr, "no component %s\n", name);
         std::exit(2);
@@ -58,15 +58,16 @@ void answer(QLineEdit* box, const QString& text) {
 }
 
 // Count-in, sixty seconds with answers right and wrong in between, to "終了です。".
-int playOneGame(QWidget& form, int category) {
-    static const char* const kStartItems[] = {"N2", "N3", "N4"};
-    component<QAction>(form, kStartItems[category])->trigger();
-    auto* count = component<QTimer>(form, "count");
-    auto* clock = component<QTimer>(form, "game");
-    auto* phrase = component<QLabel>(form, "mondai_zone");
-    auto* box = component<QLineEdit>(form, "kotae_zone");
+int playOneGame(QWidget& window, int category) {
+    static const char* const kStartItems[] = {"standardWordsItem", "conversationItem",
+                                              "loveLinesItem"};
+    component<QAction>(window, kStartItems[category])->trigger();
+    auto* countIn = component<QTimer>(window, "countInTimer");
+    auto* clock = component<QTimer>(window, "clockTimer");
+    auto* phrase = component<QLabel>(window, "phraseLine");
+    auto* box = component<QLineEdit>(window, "answerBox");
     for (int i = 0; i < 3; ++i) {
-        tick(count);
+        tick(countIn);
     }
     int scored = 0;
     for (int second = 0; second < 60; ++second) {
@@ -90,24 +91,24 @@ int main(int argc, char** argv) {
     VesprillShell shell(argc, argv);
     startUp(shell);
 
-    QWidget* form = nullptr;
+    QWidget* window = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("Form1")) {
-            form = widget;
+        if (widget->objectName() == QStringLiteral("mainWindow")) {
+            window = widget;
         }
     }
-    if (form == nullptr) {
+    if (window == nullptr) {
         std::fprintf(stderr, "no main window\n");
         return 2;
     }
-    form->show();
+    window->show();
     QApplication::processEvents();
 
     const auto started = std::chrono::steady_clock::now();
     long afterFirst = 0;
     long answers = 0;
     for (int game = 0; game < games; ++game) {
-        answers += playOneGame(*form, game % 3);
+        answers += playOneGame(*window, game % 3);
         if (game == 0) {
             afterFirst = residentKib();
         }
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    form->close();
+    window->close();
     QApplication::processEvents();
     shell.releasePhraseBank();
     shell.destroyWindow();

@@ -104,37 +104,37 @@ int main() {
     vesprill::PhraseBank bank;
     bank.seed(1);
     bank.fill();
-    vesprill::CuePlayer count321go("321go.wav");
-    vesprill::CuePlayer nextWord("next word.wav");
-    vesprill::CuePlayer bgm("リズム.mid");
-    count321go.open();
-    nextWord.open();
-    bgm.open();
+    vesprill::CuePlayer countInVoice("321go.wav");
+    vesprill::CuePlayer chime("next word.wav");
+    vesprill::CuePlayer music("リズム.mid");
+    countInVoice.open();
+    chime.open();
+    music.open();
     const auto device = vesprill::AudioDevice::acquire();
     SoundWatch watch;
     watch.frameBytes = 2 * device->channels();
     Mix_SetPostMix(&SoundWatch::postMix, &watch);
-    vesprill::CueDeck deck(count321go, nextWord, bgm);
+    vesprill::CueDeck deck(countInVoice, chime, music);
     GameController controller(window, deck, window, bank);
     auto endCountIn = [&] {
         for (int tick = 0; tick < vesprill::kCountInSeconds; ++tick) {
-            controller.countTick();
+            controller.countInTick();
         }
     };
 
-    Figures music;
+    Figures toMusic;
     window.voice = false;
     for (int game = 0; game < 10; ++game) {
         controller.startGame(0);
         sleepMs(150);
         double handler = 0;
-        music.latency.push_back(watch.measure(endCountIn, &handler));
-        music.handler.push_back(handler);
+        toMusic.latency.push_back(watch.measure(endCountIn, &handler));
+        toMusic.handler.push_back(handler);
         sleepMs(300);
         controller.endTyping();
     }
 
-    Figures chime;
+    Figures toChime;
     window.music = false;
     window.voice = true;
     controller.startGame(0);
@@ -148,9 +148,9 @@ int main() {
         sleepMs(400 + 7 * (answer % 5));  // past the chime, at shifting phases of the buffer
         window.answer = controller.phraseLine();
         double handler = 0;
-        chime.latency.push_back(
+        toChime.latency.push_back(
             watch.measure([&] { controller.submitAnswer(vesprill::kEnterKey); }, &handler));
-        chime.handler.push_back(handler);
+        toChime.handler.push_back(handler);
     }
     Mix_SetPostMix(nullptr, nullptr);
 
@@ -160,8 +160,8 @@ int main() {
         "SDL disk driver", device->frequency(), device->channels(), device->format(),
         vesprill::AudioDevice::kBufferFrames, watch.bufferFrames.load(),
         1000.0 * watch.bufferFrames.load() / device->frequency());
-    print("Enter (submitAnswer) to chime", chime);
-    print("count-in end (countTick) to music", music);
+    print("Enter (submitAnswer) to chime", toChime);
+    print("count-in end (countInTick) to music", toMusic);
     std::printf(
         "latency: from the command to the end of the first mixed buffer carrying the "
         "cue; the device then takes that buffer\n");

@@ -18,7 +18,7 @@
 #include "game/game_texts.h"
 #include "game/phrase_bank.h"
 #include "game/time_of_day_seed.h"
-#include "ui/t_form1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -90,21 +90,21 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
 
-    vesprill::TForm1 form;
+    vesprill::MainWindow window;
     SilentCues cues;
     vesprill::PhraseBank bank;
     bank.seed(vesprill::timeOfDaySeed(std::chrono::system_clock::now()));
     bank.fill();
-    vesprill::GameController controller(form, cues, form, bank);
-    form.attachController(&controller);
-    form.show();
+    vesprill::GameController controller(window, cues, window, bank);
+    window.attachController(&controller);
+    window.show();
 
-    auto* count = form.findChild<QTimer*>("count");
-    auto* game = form.findChild<QTimer*>("game");
-    auto* phrase = form.findChild<QLabel*>("mondai_zone");
-    auto* score = form.findChild<QLabel*>("clear");
-    auto* answerBox = form.findChild<QLineEdit*>("kotae_zone");
-    auto* start = form.findChild<QAction*>("N2");
+    auto* countIn = window.findChild<QTimer*>("countInTimer");
+    auto* clock = window.findChild<QTimer*>("clockTimer");
+    auto* phrase = window.findChild<QLabel*>("phraseLine");
+    auto* score = window.findChild<QLabel*>("scoreBox");
+    auto* answerBox = window.findChild<QLineEdit*>("answerBox");
+    auto* start = window.findChild<QAction*>("standardWordsItem");
 
     Clock::time_point started;
     Clock::time_point finished;
@@ -112,13 +112,13 @@ int main(int argc, char** argv) {
     RepaintWatch repaints(phrase, score);
 
     // Connected after the window's own handlers, so each stamp follows the handler's work.
-    QObject::connect(count, &QTimer::timeout, [&] {
+    QObject::connect(countIn, &QTimer::timeout, [&] {
         const int n = static_cast<int>(ticks.size()) + 1;
-        ticks.push_back({"count", n, n * 1000.0, millisecondsBetween(started, Clock::now())});
+        ticks.push_back({"count-in", n, n * 1000.0, millisecondsBetween(started, Clock::now())});
     });
-    QObject::connect(game, &QTimer::timeout, [&] {
+    QObject::connect(clock, &QTimer::timeout, [&] {
         const int n = static_cast<int>(ticks.size()) - vesprill::kCountInSeconds + 1;
-        ticks.push_back({"game", n, (vesprill::kCountInSeconds + n) * 1000.0,
+        ticks.push_back({"clock", n, (vesprill::kCountInSeconds + n) * 1000.0,
                          millisecondsBetween(started, Clock::now())});
         if (phrase->text() == QString::fromUtf8(vesprill::kFinishedText)) {
             finished = Clock::now();
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     player.setTimerType(Qt::PreciseTimer);
     player.setInterval(700);
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (!game->isActive()) {
+        if (!clock->isActive()) {
             return;
         }
         QInputMethodEvent commit;

@@ -35,7 +35,7 @@ class GameControllerTest : public ::testing::Test {
 
     void countIn() {
         for (int i = 0; i < kCountInSeconds; ++i) {
-            controller.countTick();
+            controller.countInTick();
         }
     }
 
@@ -50,10 +50,19 @@ class GameControllerTest : public ::testing::Test {
 };
 
 const Log kStartConversation = {
-    "stop bgm",         "stop count_321go", "end typing on", "count stop",
-    "clock stop",       "phrase 3",         "time 60",       "score 0",
-    "banner 1",         "count start",      "clear answer",  "rewind count_321go",
-    "play count_321go",
+    "stop music",
+    "stop count-in voice",
+    "end typing on",
+    "count-in stop",
+    "clock stop",
+    "phrase 3",
+    "time 60",
+    "score 0",
+    "banner 1",
+    "count-in start",
+    "clear answer",
+    "rewind count-in voice",
+    "play count-in voice",
 };
 
 TEST_F(GameControllerTest, StartsInIdleWithThePrompt) {
@@ -71,19 +80,19 @@ TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
     EXPECT_EQ(controller.state(), GameState::CountIn);
     EXPECT_EQ(controller.currentCategory(), Conversation);
 
-    controller.countTick();
-    controller.countTick();
+    controller.countInTick();
+    controller.countInTick();
     EXPECT_EQ(window.take(), (Log{"phrase 2", "phrase 1"}));
 
     // "0" is set and replaced within the one tick, so it is never on screen.
-    controller.countTick();
-    EXPECT_EQ(window.take(), (Log{"phrase 0", "rewind bgm", "play bgm", "count stop", "clock start",
-                                  "phrase こんにちは", "clear answer"}));
+    controller.countInTick();
+    EXPECT_EQ(window.take(), (Log{"phrase 0", "rewind music", "play music", "count-in stop",
+                                  "clock start", "phrase こんにちは", "clear answer"}));
     EXPECT_EQ(controller.state(), GameState::Playing);
 
     answer("こんにちは");
-    EXPECT_EQ(window.take(), (Log{"score 1", "phrase こんにちは", "clear answer",
-                                  "rewind next_word", "play next_word"}));
+    EXPECT_EQ(window.take(),
+              (Log{"score 1", "phrase こんにちは", "clear answer", "rewind chime", "play chime"}));
 
     answer("こんにちは ");  // a trailing blank
     EXPECT_TRUE(window.take().empty());
@@ -91,15 +100,15 @@ TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
 
     answer("こんにちは");
     EXPECT_EQ(window.take(), (Log{"score 2", "phrase 勉強しなさい！", "clear answer",
-                                  "rewind next_word", "play next_word"}));
+                                  "rewind chime", "play chime"}));
     answer("勉強しなさい!");  // half-width exclamation mark
     EXPECT_TRUE(window.take().empty());
 
     for (int second = 59; second >= 1; --second) {
-        controller.gameTick();
+        controller.clockTick();
         ASSERT_EQ(window.take(), Log{"time " + std::to_string(second)});
     }
-    controller.gameTick();
+    controller.clockTick();
     EXPECT_EQ(window.take(), (Log{"time 0", "phrase 終了です。", "clock stop", "end typing off"}));
     EXPECT_EQ(controller.state(), GameState::Stopped);
     EXPECT_EQ(controller.score(), 2);
@@ -107,8 +116,8 @@ TEST_F(GameControllerTest, PlaysAWholeGameToTheEnd) {
     EXPECT_EQ(window.answer, "勉強しなさい!");
 
     answer("終了です。");
-    controller.gameTick();
-    controller.countTick();
+    controller.clockTick();
+    controller.countInTick();
     controller.endTyping();
     EXPECT_TRUE(window.take().empty());
 }
@@ -117,7 +126,7 @@ TEST_F(GameControllerTest, ChoosingASetMidGameStartsOver) {
     controller.startGame(StandardWords);
     countIn();
     answer("テレビ");
-    controller.gameTick();
+    controller.clockTick();
     window.take();
 
     controller.startGame(LoveLines);
@@ -130,7 +139,7 @@ TEST_F(GameControllerTest, ChoosingASetMidGameStartsOver) {
     EXPECT_EQ(controller.phraseLine(), "3");
 
     // The clock was stopped: its ticks no longer count down.
-    controller.gameTick();
+    controller.clockTick();
     EXPECT_TRUE(window.take().empty());
     countIn();
     EXPECT_EQ(controller.phraseLine(), bank.phraseAt(LoveLines, 8));
@@ -138,11 +147,11 @@ TEST_F(GameControllerTest, ChoosingASetMidGameStartsOver) {
 
 TEST_F(GameControllerTest, RestartDuringTheCountInBeginsAgainFromThree) {
     controller.startGame(Conversation);
-    controller.countTick();
+    controller.countInTick();
     window.take();
     controller.startGame(Conversation);
     EXPECT_EQ(window.take(), kStartConversation);
-    controller.countTick();
+    controller.countInTick();
     EXPECT_EQ(controller.phraseLine(), "2");
 }
 
@@ -157,14 +166,14 @@ TEST_F(GameControllerTest, EnterDoesNothingOutsideThePlayingClock) {
         {"last count-in second",
          [](GameController& c) {
              c.startGame(StandardWords);
-             c.countTick();
-             c.countTick();
+             c.countInTick();
+             c.countInTick();
          }},
         {"after end typing",
          [](GameController& c) {
              c.startGame(StandardWords);
              for (int i = 0; i < 3; ++i)
-                 c.countTick();
+                 c.countInTick();
              c.endTyping();
          }},
     };
@@ -208,7 +217,7 @@ TEST_F(GameControllerTest, OnlyAnExactAnswerReleasedWithEnterScores) {
         GameController& controller = game.controller;
         controller.startGame(c.category);
         for (int i = 0; i < 3; ++i)
-            controller.countTick();
+            controller.countInTick();
         ASSERT_EQ(controller.phraseLine(), c.phrase);
         w.answer = c.typed;
         controller.submitAnswer(c.key);
@@ -245,7 +254,7 @@ TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
         GameController& controller = game.controller;
         controller.startGame(category);
         for (int i = 0; i < 3; ++i)
-            controller.countTick();
+            controller.countInTick();
         ASSERT_EQ(controller.phraseLine(), phrase);
         w.answer = c.typed;
         controller.submitAnswer(kEnterKey);
@@ -258,14 +267,14 @@ TEST_F(GameControllerTest, MistypedPunctuationNeverMatches) {
 
 TEST_F(GameControllerTest, EndTypingDuringTheCountInKeepsTheCountShown) {
     controller.startGame(StandardWords);
-    controller.countTick();
+    controller.countInTick();
     window.take();
     controller.endTyping();
-    EXPECT_EQ(window.take(),
-              (Log{"clock stop", "count stop", "end typing off", "stop bgm", "stop count_321go"}));
+    EXPECT_EQ(window.take(), (Log{"clock stop", "count-in stop", "end typing off", "stop music",
+                                  "stop count-in voice"}));
     EXPECT_EQ(controller.state(), GameState::Stopped);
     EXPECT_EQ(controller.phraseLine(), "2");
-    controller.countTick();
+    controller.countInTick();
     controller.endTyping();  // disabled now: ignored
     EXPECT_TRUE(window.take().empty());
 }
@@ -277,7 +286,7 @@ TEST_F(GameControllerTest, EndTypingWhilePlayingLeavesTheChimeAlone) {
     window.take();
     controller.endTyping();
     const Log log = window.take();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "stop next_word"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "stop chime"), 0);
     EXPECT_EQ(controller.score(), 1);
     EXPECT_EQ(controller.timeLeft(), 60);
 }
@@ -295,7 +304,7 @@ TEST_F(GameControllerTest, VoiceOffSilencesTheCountInAndTheChime) {
     answer("テレビ");
     const Log log = window.take();
     for (const char* silenced :
-         {"rewind count_321go", "play count_321go", "rewind next_word", "play next_word"}) {
+         {"rewind count-in voice", "play count-in voice", "rewind chime", "play chime"}) {
         EXPECT_EQ(std::count(log.begin(), log.end(), silenced), 0) << silenced;
     }
     EXPECT_EQ(controller.score(), 1);
@@ -303,22 +312,22 @@ TEST_F(GameControllerTest, VoiceOffSilencesTheCountInAndTheChime) {
 
 TEST_F(GameControllerTest, MusicIsDecidedWhenTheCountInEnds) {
     controller.startGame(StandardWords);
-    controller.countTick();
+    controller.countInTick();
     window.music = false;  // unticked during the count-in
-    controller.countTick();
-    controller.countTick();
+    controller.countInTick();
+    controller.countInTick();
     Log log = window.take();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "play bgm"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play music"), 0);
 
     window.music = true;  // ticked again mid-game: no music until the next count-in ends
     controller.musicSwitched();
-    controller.gameTick();
+    controller.clockTick();
     EXPECT_EQ(window.take(), Log{"time 59"});
 
     controller.startGame(StandardWords);
     countIn();
     log = window.take();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "play bgm"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play music"), 1);
 }
 
 TEST_F(GameControllerTest, SwitchesStopTheirCuesOnlyWhenTurnedOff) {
@@ -328,10 +337,10 @@ TEST_F(GameControllerTest, SwitchesStopTheirCuesOnlyWhenTurnedOff) {
 
     window.voice = false;
     controller.voiceSwitched();
-    EXPECT_EQ(window.take(), (Log{"stop count_321go", "stop next_word"}));
+    EXPECT_EQ(window.take(), (Log{"stop count-in voice", "stop chime"}));
     window.music = false;
     controller.musicSwitched();
-    EXPECT_EQ(window.take(), Log{"stop bgm"});
+    EXPECT_EQ(window.take(), Log{"stop music"});
 }
 
 TEST_F(GameControllerTest, AnUnknownCategoryIsRefusedBeforeAnythingChanges) {
@@ -359,7 +368,7 @@ TEST_F(GameControllerTest, PlaysAGameOnTheOwnSet) {
     answer("ハムスター");
     EXPECT_EQ(controller.score(), 3);
     for (int second = 0; second < kGameSeconds; ++second) {
-        controller.gameTick();
+        controller.clockTick();
     }
     EXPECT_EQ(controller.phraseLine(), kFinishedText);
     EXPECT_EQ(controller.state(), GameState::Stopped);

@@ -10,17 +10,17 @@ namespace vesprill {
 
 inline std::string cueLabel(CueName cue) {
     switch (cue) {
-        case CueName::count_321go:
-            return "count_321go";
-        case CueName::next_word:
-            return "next_word";
-        case CueName::bgm:
-            return "bgm";
+        case CueName::CountInVoice:
+            return "count-in voice";
+        case CueName::Chime:
+            return "chime";
+        case CueName::Music:
+            return "music";
     }
     return "?";
 }
 
-// Writes each cue operation to a log, as "stop bgm"; the real players are tested with the
+// Writes each cue operation to a log, as "stop music"; the real players are tested with the
 // sound folder.
 class RecordingCues : public CueOutput {
   public:

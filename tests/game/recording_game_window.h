@@ -33,8 +33,8 @@ class RecordingGameWindow : public GameDisplay, public CueOutput, public SoundSw
     void setEndTypingEnabled(bool enabled) override {
         log.push_back(enabled ? "end typing on" : "end typing off");
     }
-    void startCountTimer() override { log.push_back("count start"); }
-    void stopCountTimer() override { log.push_back("count stop"); }
+    void startCountInTimer() override { log.push_back("count-in start"); }
+    void stopCountInTimer() override { log.push_back("count-in stop"); }
     void startClock() override { log.push_back("clock start"); }
     void stopClock() override { log.push_back("clock stop"); }
 

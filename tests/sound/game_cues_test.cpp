@@ -25,16 +25,16 @@ constexpr double kAudible = 0.05;
 class GameCuesTest : public ::testing::Test {
   public:
     void SetUp() override {
-        count321go.open();
-        nextWord.open();
-        bgm.open();
+        countInVoice.open();
+        chime.open();
+        music.open();
         bank.seed(7);
         bank.fill();
     }
 
     void endCountIn() {
         for (int tick = 0; tick < kCountInSeconds; ++tick) {
-            controller.countTick();
+            controller.countInTick();
         }
     }
 
@@ -56,9 +56,9 @@ class GameCuesTest : public ::testing::Test {
     }
 
     void finish() {
-        count321go.close();
-        nextWord.close();
-        bgm.close();
+        countInVoice.close();
+        chime.close();
+        music.close();
         capture.finish();
         // A capture that stayed empty would make every silence check pass.
         ASSERT_GT(capture.length(), capture.frames(200));
@@ -70,10 +70,10 @@ class GameCuesTest : public ::testing::Test {
 
     SoundFolder folder;
     DiskCapture capture{folder.path() / "capture.raw"};
-    CuePlayer count321go{"321go.wav"};
-    CuePlayer nextWord{"next word.wav"};
-    CuePlayer bgm{"リズム.mid"};
-    CueDeck deck{count321go, nextWord, bgm};
+    CuePlayer countInVoice{"321go.wav"};
+    CuePlayer chime{"next word.wav"};
+    CuePlayer music{"リズム.mid"};
+    CueDeck deck{countInVoice, chime, music};
     QuietWindow window;
     PhraseBank bank;
     GameController controller{window, deck, window, bank};

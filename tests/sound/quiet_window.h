@@ -22,8 +22,8 @@ class QuietWindow : public GameDisplay, public SoundSwitches {
     void clearAnswer() override { answer.clear(); }
     void showBanner(int) override {}
     void setEndTypingEnabled(bool) override {}
-    void startCountTimer() override {}
-    void stopCountTimer() override {}
+    void startCountInTimer() override {}
+    void stopCountInTimer() override {}
     void startClock() override {}
     void stopClock() override {}
 

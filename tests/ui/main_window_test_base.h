@@ -8,7 +8,7 @@
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
 #include "tests/game/recording_cues.h"
-#include "ui/t_form1.h"
+#include "ui/main_window.h"
 
 class QAction;
 class QLineEdit;
@@ -18,16 +18,16 @@ namespace vesprill {
 
 // The real window with a real controller behind it, as the program wires them, and a phrase
 // bank seeded at 0 so that the phrases drawn are known: draws 0, 0, 8, 2, 2, 6, 3, 1, ...
-class FormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
-    FormTest();
-    ~FormTest() override;
+    MainWindowTest();
+    ~MainWindowTest() override;
 
     template <typename T>
     T* component(const char* name) {
         const QString wanted = QString::fromLatin1(name);
-        T* found =
-            form.objectName() == wanted ? qobject_cast<T*>(&form) : form.findChild<T*>(wanted);
+        T* found = window.objectName() == wanted ? qobject_cast<T*>(&window)
+                                                 : window.findChild<T*>(wanted);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -48,7 +48,7 @@ class FormTest : public ::testing::Test {
     // Commit, then the release of Enter.
     void answer(const QString& text);
 
-    TForm1 form;
+    MainWindow window;
     RecordingCues cues;
     PhraseBank bank;
     GameController controller;

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "tests/ui/form_test_base.h"
+#include "tests/ui/main_window_test_base.h"
 #include "ui/handler_guard.h"
 
 namespace vesprill {
@@ -24,23 +24,26 @@ struct Menu {
 };
 
 const std::vector<Menu> kMenuTree = {
-    {"N1",
+    {"startMenu",
      "開始",
-     {{"N2", "標準単語", false, true},
-      {"N3", "会話文", false, true},
-      {"N4", "ＬＯＶＥ文", false, true}}},
-    {"N5", "設定", {{"N6", "音声を鳴らす", true, true}, {"N9", "ＢＧＭを鳴らす", true, true}}},
-    {"Exit1",
+     {{"standardWordsItem", "標準単語", false, true},
+      {"conversationItem", "会話文", false, true},
+      {"loveLinesItem", "ＬＯＶＥ文", false, true}}},
+    {"settingsMenu",
+     "設定",
+     {{"voiceItem", "音声を鳴らす", true, true}, {"musicItem", "ＢＧＭを鳴らす", true, true}}},
+    {"endMenu",
      "終了",
-     {{"N7", "タイピングの終了", false, false}, {"N8", "このソフトの終了", false, true}}},
+     {{"endTypingItem", "タイピングの終了", false, false},
+      {"quitItem", "このソフトの終了", false, true}}},
 };
 
-class MenuTest : public FormTest {};
+class MenuTest : public MainWindowTest {};
 
 TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
-    auto* bar = component<QMenuBar>("MainMenu1");
+    auto* bar = component<QMenuBar>("menuBar");
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(form.menuBar(), bar);
+    EXPECT_EQ(window.menuBar(), bar);
     const QList<QAction*> menus = bar->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(kMenuTree.size()));
     for (std::size_t m = 0; m < kMenuTree.size(); ++m) {
@@ -65,79 +68,79 @@ TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
             EXPECT_EQ(items[i]->isEnabled(), item.enabled);
         }
     }
-    EXPECT_TRUE(form.voiceOn());
-    EXPECT_TRUE(form.musicOn());
+    EXPECT_TRUE(window.voiceOn());
+    EXPECT_TRUE(window.musicOn());
 }
 
 TEST_F(MenuTest, EndTypingIgnoresBeingChosenWhileDisabled) {
     const auto chooseWhileDisabled = [this] {
-        ASSERT_FALSE(menuItem("N7")->isEnabled());
+        ASSERT_FALSE(menuItem("endTypingItem")->isEnabled());
         cues.take();
-        choose("N7");
+        choose("endTypingItem");
         EXPECT_EQ(cues.take(), Log{});
     };
     chooseWhileDisabled();  // before the first game
 
-    choose("N2");
-    EXPECT_TRUE(menuItem("N7")->isEnabled());
-    choose("N7");
-    EXPECT_FALSE(menuItem("N7")->isEnabled());
+    choose("standardWordsItem");
+    EXPECT_TRUE(menuItem("endTypingItem")->isEnabled());
+    choose("endTypingItem");
+    EXPECT_FALSE(menuItem("endTypingItem")->isEnabled());
     chooseWhileDisabled();  // after it has been used once
 
-    choose("N2");
+    choose("standardWordsItem");
     countIn();
     for (int second = 0; second < 60; ++second) {
-        tick("game");
+        tick("clockTimer");
     }
     chooseWhileDisabled();  // after time-out
     EXPECT_EQ(controller.state(), GameState::Stopped);
 }
 
 TEST_F(MenuTest, VoiceSwitchFlipsFirstAndSilencesTheVoiceCuesAtOnce) {
-    choose("N3");
+    choose("conversationItem");
     cues.take();
-    choose("N6");
-    EXPECT_FALSE(form.voiceOn());
-    EXPECT_EQ(cues.take(), (Log{"stop count_321go", "stop next_word"}));
-    EXPECT_EQ(menuItem("N6")->text(), QStringLiteral("音声を鳴らす"));
+    choose("voiceItem");
+    EXPECT_FALSE(window.voiceOn());
+    EXPECT_EQ(cues.take(), (Log{"stop count-in voice", "stop chime"}));
+    EXPECT_EQ(menuItem("voiceItem")->text(), QStringLiteral("音声を鳴らす"));
 
     countIn();
     cues.take();
-    answer(labelText("mondai_zone"));
-    EXPECT_EQ(labelText("clear"), "1");
+    answer(labelText("phraseLine"));
+    EXPECT_EQ(labelText("scoreBox"), "1");
     EXPECT_EQ(cues.take(), Log{}) << "a chime with the voice switched off";
 
-    choose("N6");
-    EXPECT_TRUE(form.voiceOn());
+    choose("voiceItem");
+    EXPECT_TRUE(window.voiceOn());
     EXPECT_EQ(cues.take(), Log{});
-    answer(labelText("mondai_zone"));
-    EXPECT_EQ(cues.take(), (Log{"rewind next_word", "play next_word"}));
+    answer(labelText("phraseLine"));
+    EXPECT_EQ(cues.take(), (Log{"rewind chime", "play chime"}));
 }
 
 TEST_F(MenuTest, MusicSwitchStopsTheMusicAndSaysWhenItWillBeBack) {
-    choose("N2");
+    choose("standardWordsItem");
     countIn();
     cues.take();
 
-    choose("N9");
-    EXPECT_FALSE(form.musicOn());
-    EXPECT_EQ(cues.take(), Log{"stop bgm"});
-    EXPECT_EQ(menuItem("N9")->text(), QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）"));
+    choose("musicItem");
+    EXPECT_FALSE(window.musicOn());
+    EXPECT_EQ(cues.take(), Log{"stop music"});
+    EXPECT_EQ(menuItem("musicItem")->text(), QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）"));
 
-    choose("N9");
-    EXPECT_TRUE(form.musicOn());
+    choose("musicItem");
+    EXPECT_TRUE(window.musicOn());
     EXPECT_EQ(cues.take(), Log{}) << "ticking the switch again must not start the music";
-    EXPECT_EQ(menuItem("N9")->text(), QStringLiteral("ＢＧＭを鳴らす"));
+    EXPECT_EQ(menuItem("musicItem")->text(), QStringLiteral("ＢＧＭを鳴らす"));
 
     // With the music switched off when the count-in ends, the game runs silent.
-    choose("N9");
-    choose("N2");
+    choose("musicItem");
+    choose("standardWordsItem");
     cues.take();
     countIn();
     EXPECT_EQ(cues.take(), Log{});
 }
 
-class CloseTest : public FormTest {
+class CloseTest : public MainWindowTest {
   protected:
     void TearDown() override { setErrorReporter(nullptr); }
 };
@@ -146,28 +149,28 @@ TEST_F(CloseTest, QuitAndTheCloseButtonBothRunTheCloseRequestAndClose) {
     for (const bool fromMenu : {true, false}) {
         SCOPED_TRACE(fromMenu ? "このソフトの終了" : "close button");
         int requests = 0;
-        form.setCloseQueryHandler([&requests] { ++requests; });
-        form.show();
-        choose("N2");
+        window.setCloseRequestHandler([&requests] { ++requests; });
+        window.show();
+        choose("standardWordsItem");
         if (fromMenu) {
-            choose("N8");
+            choose("quitItem");
         } else {
-            form.close();
+            window.close();
         }
         EXPECT_EQ(requests, 1);
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(window.isVisible());
     }
 }
 
 TEST_F(CloseTest, FailedCloseRequestIsReportedAndTheWindowStillCloses) {
     std::vector<std::string> reported;
     setErrorReporter([&reported](const std::string& message) { reported.push_back(message); });
-    form.setCloseQueryHandler(
+    window.setCloseRequestHandler(
         [] { throw std::runtime_error("/opt/vesprill/set.ini に書き込めません"); });
-    form.show();
-    choose("N8");
+    window.show();
+    choose("quitItem");
     EXPECT_EQ(reported, std::vector<std::string>{"/opt/vesprill/set.ini に書き込めません"});
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

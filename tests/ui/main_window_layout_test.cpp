@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "game/game_texts.h"
-#include "tests/ui/form_test_base.h"
+#include "tests/ui/main_window_test_base.h"
 #include "ui/window_resources.h"
 
 namespace vesprill {
@@ -26,16 +26,16 @@ struct Control {
 
 // Client coordinates below the menu bar; inside a frame, relative to the frame.
 const Control kControls[] = {
-    {"Image", "client", {0, 0, 400, 150}, true},
-    {"Image1", "client", {0, 152, 25, 33}, false},
-    {"Image2", "client", {32, 160, 49, 33}, false},
-    {"Image3", "client", {88, 168, 33, 41}, false},
-    {"GroupBox1", "client", {136, 152, 73, 81}, true},
-    {"clear", "GroupBox1", {8, 16, 54, 55}, true},
-    {"GroupBox2", "client", {208, 152, 73, 81}, true},
-    {"nokori", "GroupBox2", {8, 16, 54, 55}, true},
-    {"mondai_zone", "client", {0, 240, 400, 25}, true},
-    {"kotae_zone", "client", {0, 272, 400, 33}, true},
+    {"banner", "client", {0, 0, 400, 150}, true},
+    {"standardWordsBannerHolder", "client", {0, 152, 25, 33}, false},
+    {"conversationBannerHolder", "client", {32, 160, 49, 33}, false},
+    {"loveLinesBannerHolder", "client", {88, 168, 33, 41}, false},
+    {"scoreFrame", "client", {136, 152, 73, 81}, true},
+    {"scoreBox", "scoreFrame", {8, 16, 54, 55}, true},
+    {"timeLeftFrame", "client", {208, 152, 73, 81}, true},
+    {"timeLeftBox", "timeLeftFrame", {8, 16, 54, 55}, true},
+    {"phraseLine", "client", {0, 240, 400, 25}, true},
+    {"answerBox", "client", {0, 272, 400, 33}, true},
 };
 
 struct Face {
@@ -50,13 +50,13 @@ const QStringList kPhraseFaces = {"MS UI Gothic", "IPAPGothic"};
 const QStringList kCounterFaces = {"Arial", "Liberation Sans"};
 
 const Face kFaces[] = {
-    {"Form1", kWindowFaces, 12, false},     {"GroupBox1", kWindowFaces, 12, false},
-    {"GroupBox2", kWindowFaces, 12, false}, {"clear", kCounterFaces, 48, false},
-    {"nokori", kCounterFaces, 48, false},   {"mondai_zone", kPhraseFaces, 24, true},
-    {"kotae_zone", kPhraseFaces, 24, true},
+    {"mainWindow", kWindowFaces, 12, false},    {"scoreFrame", kWindowFaces, 12, false},
+    {"timeLeftFrame", kWindowFaces, 12, false}, {"scoreBox", kCounterFaces, 48, false},
+    {"timeLeftBox", kCounterFaces, 48, false},  {"phraseLine", kPhraseFaces, 24, true},
+    {"answerBox", kPhraseFaces, 24, true},
 };
 
-class LayoutTest : public FormTest {
+class LayoutTest : public MainWindowTest {
   protected:
     void expectDesignedGeometry() {
         for (const Control& control : kControls) {
@@ -65,13 +65,13 @@ class LayoutTest : public FormTest {
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->parentWidget()->objectName(), control.parent);
             EXPECT_EQ(widget->geometry(), control.geometry);
-            EXPECT_EQ(widget->isVisibleTo(&form), control.visible);
+            EXPECT_EQ(widget->isVisibleTo(&window), control.visible);
         }
     }
 };
 
 TEST_F(LayoutTest, EveryControlSitsWhereDesignedAndStaysThereWhenTheWindowIsResized) {
-    form.show();
+    window.show();
     expectDesignedGeometry();
     const QWidget* client = component<QWidget>("client");
     EXPECT_EQ(client->width(), 400);
@@ -79,21 +79,21 @@ TEST_F(LayoutTest, EveryControlSitsWhereDesignedAndStaysThereWhenTheWindowIsResi
 
     for (const QSize size : {QSize(800, 600), QSize(200, 120), QSize(408, 359)}) {
         SCOPED_TRACE(size.width());
-        form.resize(size);
+        window.resize(size);
         expectDesignedGeometry();
     }
 }
 
 TEST_F(LayoutTest, WindowHasItsTitleFrameAndIcon) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("VESPRILL Ver1.0"));
-    EXPECT_EQ(form.pos(), QPoint(285, 167));
-    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VESPRILL Ver1.0"));
+    EXPECT_EQ(window.pos(), QPoint(285, 167));
+    const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
-    EXPECT_EQ(form.focusWidget(), answerBox());
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_EQ(window.focusWidget(), answerBox());
 }
 
 TEST_F(LayoutTest, IconIsA16ColourPromptOnWhiteInAGreyBorder) {
@@ -133,8 +133,8 @@ TEST_F(LayoutTest, PhraseLineAndCountersAreLimeOnOpaqueGreenCentredOnOneLine) {
         const char* name;
         QString initial;
     } labels[] = {
-        {"mondai_zone", QString::fromUtf8(kPromptText)}, {"clear", "0"}, {"nokori", "60"}};
-    form.show();
+        {"phraseLine", QString::fromUtf8(kPromptText)}, {"scoreBox", "0"}, {"timeLeftBox", "60"}};
+    window.show();
     for (const auto& expected : labels) {
         SCOPED_TRACE(expected.name);
         auto* label = component<QLabel>(expected.name);
@@ -158,7 +158,7 @@ TEST_F(LayoutTest, PhraseLineAndCountersAreLimeOnOpaqueGreenCentredOnOneLine) {
 }
 
 TEST_F(LayoutTest, LongestPhraseFitsThePhraseLine) {
-    const auto* line = component<QLabel>("mondai_zone");
+    const auto* line = component<QLabel>("phraseLine");
     const QFontMetrics metrics(line->font());
     const QString longest = QString::fromUtf8(bank.phraseAt(2, 8));
     ASSERT_EQ(longest, QStringLiteral("お風呂にする？お食事にする？"));
@@ -167,15 +167,16 @@ TEST_F(LayoutTest, LongestPhraseFitsThePhraseLine) {
 }
 
 TEST_F(LayoutTest, BannerAreaShowsTheWindowBackgroundUntilTheFirstGame) {
-    form.show();
-    auto* banner = component<QLabel>("Image");
+    window.show();
+    auto* banner = component<QLabel>("banner");
     EXPECT_TRUE(banner->pixmap().isNull());
     const QImage shown = banner->grab().toImage();
-    const QColor background = form.palette().color(QPalette::Window);
+    const QColor background = window.palette().color(QPalette::Window);
     for (const QPoint corner : {QPoint(0, 0), QPoint(399, 149), QPoint(200, 75)}) {
         EXPECT_EQ(shown.pixelColor(corner), background);
     }
-    for (const char* holder : {"Image1", "Image2", "Image3"}) {
+    for (const char* holder :
+         {"standardWordsBannerHolder", "conversationBannerHolder", "loveLinesBannerHolder"}) {
         SCOPED_TRACE(holder);
         EXPECT_EQ(component<QLabel>(holder)->pixmap().size(), QSize(400, 150));
     }
@@ -190,7 +191,7 @@ TEST_F(LayoutTest, AnswerBoxStartsEmptyAndTakesTextOfAnyLength) {
 }
 
 TEST_F(LayoutTest, TimersAreStoppedPreciseOneSecondTimers) {
-    for (const char* name : {"count", "game"}) {
+    for (const char* name : {"countInTimer", "clockTimer"}) {
         SCOPED_TRACE(name);
         auto* timer = component<QTimer>(name);
         ASSERT_NE(timer, nullptr);

@@ -1,4 +1,4 @@
-#include "tests/ui/form_test_base.h"
+#include "tests/ui/main_window_test_base.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,53 +9,53 @@
 
 namespace vesprill {
 
-FormTest::FormTest() : controller(form, cues, form, bank) {
+MainWindowTest::MainWindowTest() : controller(window, cues, window, bank) {
     bank.seed(0);
     bank.fill();
-    form.attachController(&controller);
+    window.attachController(&controller);
 }
 
-FormTest::~FormTest() = default;
+MainWindowTest::~MainWindowTest() = default;
 
-QLineEdit* FormTest::answerBox() {
-    return component<QLineEdit>("kotae_zone");
+QLineEdit* MainWindowTest::answerBox() {
+    return component<QLineEdit>("answerBox");
 }
 
-QAction* FormTest::menuItem(const char* name) {
+QAction* MainWindowTest::menuItem(const char* name) {
     return component<QAction>(name);
 }
 
-void FormTest::choose(const char* menuItemName) {
+void MainWindowTest::choose(const char* menuItemName) {
     QAction* item = menuItem(menuItemName);
     ASSERT_NE(item, nullptr);
     item->trigger();
 }
 
-void FormTest::tick(const char* timerName) {
+void MainWindowTest::tick(const char* timerName) {
     QTimer* timer = component<QTimer>(timerName);
     ASSERT_NE(timer, nullptr);
     ASSERT_TRUE(timer->isActive()) << timerName << " ticked while stopped";
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
-void FormTest::countIn() {
+void MainWindowTest::countIn() {
     for (int i = 0; i < 3; ++i) {
-        tick("count");
+        tick("countInTimer");
     }
 }
 
-void FormTest::commitText(const QString& text) {
+void MainWindowTest::commitText(const QString& text) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QApplication::sendEvent(answerBox(), &commit);
 }
 
-void FormTest::releaseKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+void MainWindowTest::releaseKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
     QApplication::sendEvent(answerBox(), &release);
 }
 
-void FormTest::answer(const QString& text) {
+void MainWindowTest::answer(const QString& text) {
     commitText(text);
     releaseKey(Qt::Key_Return);
 }

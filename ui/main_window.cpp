@@ -1,4 +1,4 @@
-#include "ui/t_form1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -90,12 +90,12 @@ const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回�
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
     initWindowResources();
-    setObjectName("Form1");
+    setObjectName("mainWindow");
     setWindowTitle(QStringLiteral("VESPRILL Ver1.0"));
     setWindowIcon(QIcon(kIconResourcePath));
     setFont(windowFont());
@@ -104,28 +104,28 @@ TForm1::TForm1(QWidget* parent)
     buildMenu();
     buildControls();
     buildTimers();
-    resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    resize(kClientWidth, menuBar_->sizeHint().height() + kClientHeight);
 }
 
-void TForm1::buildMenu() {
+void MainWindow::buildMenu() {
     // A desktop's global menu would take the menu out of the window and shift every control
     // up by its height; the menu belongs in the window. The attribute must be set before the
     // bar exists.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setNativeMenuBar(false);
-    MainMenu1->setObjectName("MainMenu1");
-    setMenuBar(MainMenu1);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setObjectName("menuBar");
+    setMenuBar(menuBar_);
 
     auto menu = [this](const char* name, const QString& caption) {
-        auto* submenu = new QMenu(caption, MainMenu1);
+        auto* submenu = new QMenu(caption, menuBar_);
         submenu->setObjectName(QString::fromLatin1(name));
         submenu->menuAction()->setObjectName(QString::fromLatin1(name));
-        MainMenu1->addMenu(submenu);
+        menuBar_->addMenu(submenu);
         return submenu;
     };
     auto item = [this](QMenu* submenu, const char* name, const QString& caption,
-                       void (TForm1::*handler)()) {
+                       void (MainWindow::*handler)()) {
         auto* action = new QAction(caption, submenu);
         action->setObjectName(QString::fromLatin1(name));
         submenu->addAction(action);
@@ -133,209 +133,222 @@ void TForm1::buildMenu() {
         return action;
     };
 
-    N1 = menu("N1", QStringLiteral("開始"));
-    N2 = item(N1, "N2", QStringLiteral("標準単語"), &TForm1::N2Click);
-    N3 = item(N1, "N3", QStringLiteral("会話文"), &TForm1::N3Click);
-    N4 = item(N1, "N4", QStringLiteral("ＬＯＶＥ文"), &TForm1::N4Click);
+    startMenu_ = menu("startMenu", QStringLiteral("開始"));
+    standardWordsItem_ = item(startMenu_, "standardWordsItem", QStringLiteral("標準単語"),
+                              &MainWindow::onStandardWordsChosen);
+    conversationItem_ = item(startMenu_, "conversationItem", QStringLiteral("会話文"),
+                             &MainWindow::onConversationChosen);
+    loveLinesItem_ = item(startMenu_, "loveLinesItem", QStringLiteral("ＬＯＶＥ文"),
+                          &MainWindow::onLoveLinesChosen);
 
-    N5 = menu("N5", QStringLiteral("設定"));
+    settingsMenu_ = menu("settingsMenu", QStringLiteral("設定"));
     // A checkable action has flipped its tick by the time triggered() arrives, so the
     // handlers see the new state.
-    N6 = item(N5, "N6", QStringLiteral("音声を鳴らす"), &TForm1::N6Click);
-    N9 = item(N5, "N9", kMusicCaption, &TForm1::N9Click);
-    for (QAction* sound : {N6, N9}) {
+    voiceItem_ = item(settingsMenu_, "voiceItem", QStringLiteral("音声を鳴らす"),
+                      &MainWindow::onVoiceSwitched);
+    musicItem_ = item(settingsMenu_, "musicItem", kMusicCaption, &MainWindow::onMusicSwitched);
+    for (QAction* sound : {voiceItem_, musicItem_}) {
         sound->setCheckable(true);
         sound->setChecked(true);
     }
 
-    Exit1 = menu("Exit1", QStringLiteral("終了"));
-    N7 = item(Exit1, "N7", QStringLiteral("タイピングの終了"), &TForm1::N7Click);
-    N7->setEnabled(false);
-    N8 = item(Exit1, "N8", QStringLiteral("このソフトの終了"), &TForm1::N8Click);
+    endMenu_ = menu("endMenu", QStringLiteral("終了"));
+    endTypingItem_ = item(endMenu_, "endTypingItem", QStringLiteral("タイピングの終了"),
+                          &MainWindow::onEndTypingChosen);
+    endTypingItem_->setEnabled(false);
+    quitItem_ =
+        item(endMenu_, "quitItem", QStringLiteral("このソフトの終了"), &MainWindow::onQuitChosen);
 }
 
-void TForm1::buildControls() {
+void MainWindow::buildControls() {
     // Absolute geometry and no layout: resizing the window moves and stretches nothing.
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);
 
-    Image = new QLabel(client);
-    Image->setObjectName("Image");
-    Image->setGeometry(0, 0, 400, 150);
-    Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    banner_ = new QLabel(client);
+    banner_->setObjectName("banner");
+    banner_->setGeometry(0, 0, 400, 150);
+    banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    const std::array<const char*, kCategoryCount> kHolderNames = {
+        "standardWordsBannerHolder", "conversationBannerHolder", "loveLinesBannerHolder"};
     const std::array<QRect, kCategoryCount> holderGeometry = {
         QRect(0, 152, 25, 33), QRect(32, 160, 49, 33), QRect(88, 168, 33, 41)};
     for (int category = 0; category < kCategoryCount; ++category) {
         auto* holder = new QLabel(client);
-        holder->setObjectName(QStringLiteral("Image%1").arg(category + 1));
+        holder->setObjectName(
+            QString::fromLatin1(kHolderNames.at(static_cast<std::size_t>(category))));
         holder->setGeometry(holderGeometry[category]);
         holder->setPixmap(QPixmap::fromImage(loadBanner(category)));
         holder->hide();
         bannerHolders_[category] = holder;
     }
 
-    GroupBox1 = frame(client, "GroupBox1", QStringLiteral("入力単語数"), QRect(136, 152, 73, 81));
-    clear = greenLabel(GroupBox1, "clear", counterFont(), QRect(8, 16, 54, 55), "0");
-    GroupBox2 = frame(client, "GroupBox2", QStringLiteral("残り時間"), QRect(208, 152, 73, 81));
-    nokori = greenLabel(GroupBox2, "nokori", counterFont(), QRect(8, 16, 54, 55), "60");
+    scoreFrame_ =
+        frame(client, "scoreFrame", QStringLiteral("入力単語数"), QRect(136, 152, 73, 81));
+    scoreBox_ = greenLabel(scoreFrame_, "scoreBox", counterFont(), QRect(8, 16, 54, 55), "0");
+    timeLeftFrame_ =
+        frame(client, "timeLeftFrame", QStringLiteral("残り時間"), QRect(208, 152, 73, 81));
+    timeLeftBox_ =
+        greenLabel(timeLeftFrame_, "timeLeftBox", counterFont(), QRect(8, 16, 54, 55), "60");
 
-    mondai_zone =
-        greenLabel(client, "mondai_zone", phraseFont(), QRect(0, 240, 400, 25), text(kPromptText));
+    phraseLine_ =
+        greenLabel(client, "phraseLine", phraseFont(), QRect(0, 240, 400, 25), text(kPromptText));
 
-    kotae_zone = new QLineEdit(client);
-    kotae_zone->setObjectName("kotae_zone");
-    kotae_zone->setGeometry(0, 272, 400, 33);
-    kotae_zone->setFont(phraseFont());
+    answerBox_ = new QLineEdit(client);
+    answerBox_->setObjectName("answerBox");
+    answerBox_->setGeometry(0, 272, 400, 33);
+    answerBox_->setFont(phraseFont());
     // QLineEdit stops at 32767 characters by default; the answer box has no limit.
-    kotae_zone->setMaxLength(std::numeric_limits<int>::max());
-    kotae_zone->installEventFilter(this);
-    kotae_zone->setFocus();
-    setTabOrder(kotae_zone, GroupBox1);
-    setTabOrder(GroupBox1, GroupBox2);
+    answerBox_->setMaxLength(std::numeric_limits<int>::max());
+    answerBox_->installEventFilter(this);
+    answerBox_->setFocus();
+    setTabOrder(answerBox_, scoreFrame_);
+    setTabOrder(scoreFrame_, timeLeftFrame_);
 }
 
-void TForm1::buildTimers() {
-    count = secondTimer(this, "count");
-    connect(count, &QTimer::timeout, this, [this] { runHandler([this] { countTimer(); }); });
-    game = secondTimer(this, "game");
-    connect(game, &QTimer::timeout, this, [this] { runHandler([this] { gameTimer(); }); });
+void MainWindow::buildTimers() {
+    countInTimer_ = secondTimer(this, "countInTimer");
+    connect(countInTimer_, &QTimer::timeout, this,
+            [this] { runHandler([this] { onCountInTick(); }); });
+    clockTimer_ = secondTimer(this, "clockTimer");
+    connect(clockTimer_, &QTimer::timeout, this, [this] { runHandler([this] { onClockTick(); }); });
 }
 
-void TForm1::route(QAction* item, void (TForm1::*handler)()) {
+void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
     connect(item, &QAction::triggered, this,
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
-void TForm1::setPhraseLine(const std::string& line) {
-    mondai_zone->setText(text(line));
+void MainWindow::setPhraseLine(const std::string& line) {
+    phraseLine_->setText(text(line));
 }
-void TForm1::setTimeLeft(const std::string& value) {
-    nokori->setText(text(value));
+void MainWindow::setTimeLeft(const std::string& value) {
+    timeLeftBox_->setText(text(value));
 }
-void TForm1::setScore(const std::string& value) {
-    clear->setText(text(value));
+void MainWindow::setScore(const std::string& value) {
+    scoreBox_->setText(text(value));
 }
-std::string TForm1::answerText() const {
-    return kotae_zone->text().toStdString();
+std::string MainWindow::answerText() const {
+    return answerBox_->text().toStdString();
 }
-void TForm1::clearAnswer() {
+void MainWindow::clearAnswer() {
     // setText, unlike clear(), also drops the box's undo history, which would otherwise grow
     // with every answer for as long as the program runs.
-    kotae_zone->setText(QString());
+    answerBox_->setText(QString());
 }
 
-void TForm1::showBanner(int category) {
+void MainWindow::showBanner(int category) {
     // A copy: the holder keeps its own picture.
-    Image->setPixmap(bannerHolders_.at(static_cast<std::size_t>(category))->pixmap());
+    banner_->setPixmap(bannerHolders_.at(static_cast<std::size_t>(category))->pixmap());
 }
 
-void TForm1::setEndTypingEnabled(bool enabled) {
-    N7->setEnabled(enabled);
+void MainWindow::setEndTypingEnabled(bool enabled) {
+    endTypingItem_->setEnabled(enabled);
 }
-void TForm1::startCountTimer() {
-    startIfStopped(count);
+void MainWindow::startCountInTimer() {
+    startIfStopped(countInTimer_);
 }
-void TForm1::stopCountTimer() {
-    count->stop();
+void MainWindow::stopCountInTimer() {
+    countInTimer_->stop();
 }
-void TForm1::startClock() {
-    startIfStopped(game);
+void MainWindow::startClock() {
+    startIfStopped(clockTimer_);
 }
-void TForm1::stopClock() {
-    game->stop();
-}
-
-bool TForm1::voiceOn() const {
-    return N6->isChecked();
-}
-bool TForm1::musicOn() const {
-    return N9->isChecked();
+void MainWindow::stopClock() {
+    clockTimer_->stop();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    runHandler([this] { FormCloseQuery(); });
+bool MainWindow::voiceOn() const {
+    return voiceItem_->isChecked();
+}
+bool MainWindow::musicOn() const {
+    return musicItem_->isChecked();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    runHandler([this] { onCloseRequested(); });
     // The close goes ahead even when the close-request handler failed: a window that cannot be
     // closed while its position cannot be saved would trap the player.
     event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The release, not the press: an input method that takes the Enter committing its
     // conversion still lets the release through, so one Enter both commits and answers.
-    if (watched == kotae_zone && event->type() == QEvent::KeyRelease) {
+    if (watched == answerBox_ && event->type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!key.isAutoRepeat()) {
             const int virtualKey = virtualKeyOf(key);
-            runHandler([this, virtualKey] { kotae_zoneKeyUp(virtualKey); });
+            runHandler([this, virtualKey] { onAnswerKeyReleased(virtualKey); });
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::N2Click() {
+void MainWindow::onStandardWordsChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(StandardWords);
     }
 }
 
-void TForm1::countTimer() {
-    if (controller_ != nullptr) {
-        controller_->countTick();
-    }
-}
-
-void TForm1::gameTimer() {
-    if (controller_ != nullptr) {
-        controller_->gameTick();
-    }
-}
-
-void TForm1::kotae_zoneKeyUp(int virtualKey) {
-    if (controller_ != nullptr) {
-        controller_->submitAnswer(virtualKey);
-    }
-}
-
-void TForm1::N3Click() {
+void MainWindow::onConversationChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(Conversation);
     }
 }
 
-void TForm1::N4Click() {
+void MainWindow::onLoveLinesChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(LoveLines);
     }
 }
 
-void TForm1::N7Click() {
+void MainWindow::onVoiceSwitched() {
+    if (controller_ != nullptr) {
+        controller_->voiceSwitched();
+    }
+}
+
+void MainWindow::onMusicSwitched() {
+    if (controller_ != nullptr) {
+        controller_->musicSwitched();
+    }
+    musicItem_->setText(musicItem_->isChecked() ? kMusicCaption : kMusicOffCaption);
+}
+
+void MainWindow::onEndTypingChosen() {
     if (controller_ != nullptr) {
         controller_->endTyping();
     }
 }
 
-void TForm1::N8Click() {
+void MainWindow::onQuitChosen() {
     close();
 }
 
-void TForm1::N9Click() {
+void MainWindow::onCountInTick() {
     if (controller_ != nullptr) {
-        controller_->musicSwitched();
-    }
-    N9->setText(N9->isChecked() ? kMusicCaption : kMusicOffCaption);
-}
-
-void TForm1::FormCloseQuery() {
-    if (closeQuery_) {
-        closeQuery_();
+        controller_->countInTick();
     }
 }
 
-void TForm1::N6Click() {
+void MainWindow::onClockTick() {
     if (controller_ != nullptr) {
-        controller_->voiceSwitched();
+        controller_->clockTick();
+    }
+}
+
+void MainWindow::onAnswerKeyReleased(int virtualKey) {
+    if (controller_ != nullptr) {
+        controller_->submitAnswer(virtualKey);
+    }
+}
+
+void MainWindow::onCloseRequested() {
+    if (closeRequestHandler_) {
+        closeRequestHandler_();
     }
 }
 

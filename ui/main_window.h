@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "game/game_display.h"
+#include "game/phrase_category.h"
+#include "game/sound_switches.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
+namespace vesprill {
+
+class GameController;
+
+// The one main window. It carries out the game's display operations and routes its events to
+// the controller; it knows nothing of how phrases are picked or scores counted. Each widget's
+// object name is its member's name without the trailing underscore.
+class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches {
+    Q_OBJECT
+
+  public:
+    // The client area below the menu bar, as designed.
+    static constexpr int kClientWidth = 400;
+    static constexpr int kClientHeight = 312;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    void attachController(GameController* controller) { controller_ = controller; }
+    // Runs at every close request, before the window closes.
+    void setCloseRequestHandler(std::function<void()> handler) {
+        closeRequestHandler_ = std::move(handler);
+    }
+
+    // GameDisplay
+    void setPhraseLine(const std::string& text) override;
+    void setTimeLeft(const std::string& text) override;
+    void setScore(const std::string& text) override;
+    std::string answerText() const override;
+    void clearAnswer() override;
+    void showBanner(int category) override;
+    void setEndTypingEnabled(bool enabled) override;
+    void startCountInTimer() override;
+    void stopCountInTimer() override;
+    void startClock() override;
+    void stopClock() override;
+
+    // SoundSwitches
+    bool voiceOn() const override;
+    bool musicOn() const override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenu();
+    void buildControls();
+    void buildTimers();
+    void route(QAction* item, void (MainWindow::*handler)());
+
+    // What the player did, or what a timer reported.
+    void onStandardWordsChosen();
+    void onConversationChosen();
+    void onLoveLinesChosen();
+    void onVoiceSwitched();
+    void onMusicSwitched();
+    void onEndTypingChosen();
+    void onQuitChosen();
+    void onCountInTick();
+    void onClockTick();
+    void onAnswerKeyReleased(int virtualKey);
+    void onCloseRequested();
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* startMenu_ = nullptr;
+    QAction* standardWordsItem_ = nullptr;
+    QAction* conversationItem_ = nullptr;
+    QAction* loveLinesItem_ = nullptr;
+    QMenu* settingsMenu_ = nullptr;
+    QAction* voiceItem_ = nullptr;
+    QAction* musicItem_ = nullptr;
+    QMenu* endMenu_ = nullptr;
+    QAction* endTypingItem_ = nullptr;
+    QAction* quitItem_ = nullptr;
+
+    QLabel* banner_ = nullptr;
+    // The hidden holders of the three banners, one per phrase set.
+    std::array<QLabel*, kCategoryCount> bannerHolders_{};
+    QGroupBox* scoreFrame_ = nullptr;
+    QLabel* scoreBox_ = nullptr;
+    QGroupBox* timeLeftFrame_ = nullptr;
+    QLabel* timeLeftBox_ = nullptr;
+    QLabel* phraseLine_ = nullptr;
+    QLineEdit* answerBox_ = nullptr;
+
+    QTimer* countInTimer_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+
+    GameController* controller_ = nullptr;
+    std::function<void()> closeRequestHandler_;
+};
+
+}  // namespace vesprill
