@@ -7,6 +7,7 @@
 #include "settings/private_profile.h"
 #include "settings/profile_file.h"
 #include "settings/profile_integer.h"
+#include "settings/set_ini_location.h"
 
 namespace vesprill {
 
@@ -32,6 +33,8 @@ void PositionFile::write(WindowPosition position) const {
     try {
         // Read first and keep what a user added: an unreadable file is not overwritten.
         PrivateProfile profile(loadProfileText(path_));
+        // The per-user folder is made on the first close, not merely by starting the game.
+        std::filesystem::create_directories(path_.parent_path());
         profile.setValue(kSection, "x", std::to_string(position.x));
         profile.setValue(kSection, "y", std::to_string(position.y));
         saveProfileText(path_, profile.text());
@@ -42,7 +45,7 @@ void PositionFile::write(WindowPosition position) const {
 }
 
 std::filesystem::path defaultPositionFilePath() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "set.ini";
+    return setIniFolderOfThisProgram() / "set.ini";
 }
 
 }  // namespace vesprill

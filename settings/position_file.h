@@ -9,14 +9,15 @@ struct WindowPosition {
     int y = 0;  // outer top edge
 };
 
-// set.ini beside the executable, section "xy".
+// The window's corner in set.ini, section "xy".
 class PositionFile {
   public:
     explicit PositionFile(std::filesystem::path path);
 
     // Never fails: anything missing or unreadable reads as 0.
     WindowPosition read() const;
-    // Throws std::runtime_error "<path> に書き込めません" when the file cannot be written.
+    // Makes the file's folder when it is missing. Throws std::runtime_error
+    // "<path> に書き込めません" when the file cannot be written.
     void write(WindowPosition position) const;
 
     const std::filesystem::path& path() const { return path_; }
@@ -25,7 +26,7 @@ class PositionFile {
     std::filesystem::path path_;
 };
 
-// The running executable's own directory followed by "set.ini".
+// set.ini in the folder setIniFolderOfThisProgram() chooses; the first call makes the choice.
 std::filesystem::path defaultPositionFilePath();
 
 }  // namespace vesprill

@@ -84,24 +84,26 @@ TEST(PositionFileWrite, KeepsEverythingElseTheUserWrote) {
 
 TEST(PositionFileWrite, ReportsTheFullPathWhenItCannotWrite) {
     ScratchFolder folder;
-    const fs::path missing = folder / "missing" / "set.ini";
+    // A plain file where its folder should be: no folder can be made there.
+    putFile(folder / "file", "");
+    const fs::path impossible = folder / "file" / "set.ini";
     try {
-        PositionFile(missing).write({1, 2});
+        PositionFile(impossible).write({1, 2});
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), missing.string() + " に書き込めません");
+        EXPECT_EQ(std::string(error.what()), impossible.string() + " に書き込めません");
     }
 
     const fs::path before = fs::current_path();
     fs::current_path(folder.path());
     std::string message;
     try {
-        PositionFile("missing/../missing/set.ini").write({1, 2});
+        PositionFile("file/../file/set.ini").write({1, 2});
     } catch (const std::runtime_error& error) {
         message = error.what();
     }
     fs::current_path(before);
-    EXPECT_EQ(message, missing.string() + " に書き込めません");
+    EXPECT_EQ(message, impossible.string() + " に書き込めません");
 }
 
 TEST(PositionFileWrite, LeavesAFileItCannotReadAlone) {
