@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "app/error_box.h"
+#include "app/own_phrase_file.h"
 #include "game/time_of_day_seed.h"
 #include "ui/handler_guard.h"
 
@@ -67,6 +68,7 @@ void VesprillShell::seedGenerator() {
 
 void VesprillShell::fillPhraseBank() {
     bank_.fill();
+    offerOwnWordsIfPresent(window_->mainWindow, positionFile_->path());
 }
 
 void VesprillShell::runEventLoop() {

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTimer>
 #include <limits>
+#include <utility>
 
 #include "game/game_controller.h"
 #include "game/game_texts.h"
@@ -216,13 +217,29 @@ void MainWindow::buildTimers() {
     connect(clockTimer_, &QTimer::timeout, this, [this] { runHandler([this] { onClockTick(); }); });
 }
 
+void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhrases) {
+    readOwnPhrases_ = std::move(readPhrases);
+    if (ownWordsItem_ != nullptr) {
+        return;
+    }
+    ownWordsBanner_ = QPixmap::fromImage(loadBanner(OwnWords));
+    ownWordsItem_ = new QAction(QStringLiteral("自分の単語"), startMenu_);
+    ownWordsItem_->setObjectName("ownWordsItem");
+    startMenu_->addAction(ownWordsItem_);
+    route(ownWordsItem_, &MainWindow::onOwnWordsChosen);
+}
+
 void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
     connect(item, &QAction::triggered, this,
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
 void MainWindow::setPhraseLine(const std::string& line) {
-    phraseLine_->setText(text(line));
+    const QString shown = text(line);
+    // A player's phrase may be wider than the line; it is shown whole in a smaller size rather
+    // than cut at both ends. The prompt, set before any game, is left as it was designed.
+    phraseLine_->setFont(phraseFontToFit(shown, phraseLine_->contentsRect().width()));
+    phraseLine_->setText(shown);
 }
 void MainWindow::setTimeLeft(const std::string& value) {
     timeLeftBox_->setText(text(value));
@@ -240,6 +257,10 @@ void MainWindow::clearAnswer() {
 }
 
 void MainWindow::showBanner(int category) {
+    if (category == OwnWords) {
+        banner_->setPixmap(ownWordsBanner_);
+        return;
+    }
     // A copy: the holder keeps its own picture.
     banner_->setPixmap(bannerHolders_.at(static_cast<std::size_t>(category))->pixmap());
 }
@@ -302,6 +323,13 @@ void MainWindow::onConversationChosen() {
 void MainWindow::onLoveLinesChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(LoveLines);
+    }
+}
+
+void MainWindow::onOwnWordsChosen() {
+    if (controller_ != nullptr && readOwnPhrases_) {
+        // Read before anything changes: a file that cannot be used stops here.
+        controller_->startOwnGame(readOwnPhrases_());
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/game_display.h"
 #include "game/phrase_category.h"
@@ -34,6 +37,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     explicit MainWindow(QWidget* parent = nullptr);
 
     void attachController(GameController* controller) { controller_ = controller; }
+    // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
+    // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
+    void offerOwnWords(std::function<std::vector<std::string>()> readPhrases);
+
     // Runs at every close request, before the window closes.
     void setCloseRequestHandler(std::function<void()> handler) {
         closeRequestHandler_ = std::move(handler);
@@ -70,6 +77,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onStandardWordsChosen();
     void onConversationChosen();
     void onLoveLinesChosen();
+    void onOwnWordsChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
     void onEndTypingChosen();
@@ -84,6 +92,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* standardWordsItem_ = nullptr;
     QAction* conversationItem_ = nullptr;
     QAction* loveLinesItem_ = nullptr;
+    QAction* ownWordsItem_ = nullptr;  // only once offered
     QMenu* settingsMenu_ = nullptr;
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
@@ -94,6 +103,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QLabel* banner_ = nullptr;
     // The hidden holders of the three banners, one per phrase set.
     std::array<QLabel*, kCategoryCount> bannerHolders_{};
+    // The own set has no holder of the original form; its banner is loaded when offered.
+    QPixmap ownWordsBanner_;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;
@@ -106,6 +117,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     GameController* controller_ = nullptr;
     std::function<void()> closeRequestHandler_;
+    std::function<std::vector<std::string>()> readOwnPhrases_;
 };
 
 }  // namespace vesprill
