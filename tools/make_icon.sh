@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Draws the program icon: 32 x 32, 16-colour palette, "VESPRILL" in black blocky capitals on
 # white, each line ended with an underscore like a typing prompt, inside a thin grey border.
-# The glyphs are drawn by hand on a 5 x 7 grid so that no font smoothing blurs them. The
-# output is committed under ui/resources/.
+# The glyphs are drawn by hand on a 5 x 7 grid so that no font smoothing blurs them. Also
+# draws the same design at 64 x 64 (vesprill_icon@2x.png) for screens scaled to 200 %, each
+# pixel a 2 x 2 block: a finer grid would change the design. The outputs are committed under
+# ui/resources/.
 set -euo pipefail
-out="$(cd "$(dirname "$0")/.." && pwd)/ui/resources/vesprill_icon.png"
+resources="$(cd "$(dirname "$0")/.." && pwd)/ui/resources"
+out="$resources/vesprill_icon.png"
 
 declare -A glyph=(
     [V]="#...# #...# #...# #...# #...# .#.#. ..#.."
@@ -67,3 +70,5 @@ trap 'rm -f "$xpm"' EXIT
 
 # A 4-bit palette: the classic 16-colour icon depth.
 convert "$xpm" -strip -define png:bit-depth=4 -define png:color-type=3 "PNG:$out"
+convert "$xpm" -filter point -resize 64x64 -strip -define png:bit-depth=4 \
+    -define png:color-type=3 "PNG:$resources/vesprill_icon@2x.png"

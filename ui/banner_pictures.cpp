@@ -3,6 +3,7 @@
 #include <QFile>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "game/phrase_category.h"
 #include "ui/jpeg_decoder.h"
@@ -11,21 +12,26 @@ namespace vesprill {
 
 namespace {
 
-constexpr std::array<const char*, kAllCategoryCount> kBannerPaths = {
-    ":/vesprill/banner_standard_words.jpg",
-    ":/vesprill/banner_conversation.jpg",
-    ":/vesprill/banner_love_lines.jpg",
-    ":/vesprill/banner_own_words.jpg",
+constexpr std::array<const char*, kAllCategoryCount> kBannerNames = {
+    "banner_standard_words",
+    "banner_conversation",
+    "banner_love_lines",
+    "banner_own_words",
 };
 
 }  // namespace
 
-QString bannerResourcePath(int category) {
-    return QString::fromLatin1(kBannerPaths.at(static_cast<std::size_t>(category)));
+QString bannerResourcePath(int category, int scale) {
+    if (scale != 1 && scale != 2) {
+        throw std::invalid_argument("no banner drawn at scale " + std::to_string(scale));
+    }
+    const QString name = QString::fromLatin1(kBannerNames.at(static_cast<std::size_t>(category)));
+    return scale == 1 ? QStringLiteral(":/vesprill/%1.jpg").arg(name)
+                      : QStringLiteral(":/vesprill/%1@%2x.jpg").arg(name).arg(scale);
 }
 
-QImage loadBanner(int category) {
-    const QString path = bannerResourcePath(category);
+QImage loadBanner(int category, int scale) {
+    const QString path = bannerResourcePath(category, scale);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("バナー画像 " + path.toStdString() + " がありません");

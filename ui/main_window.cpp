@@ -86,6 +86,14 @@ int virtualKeyOf(const QKeyEvent& event) {
     }
 }
 
+// As drawn for 100 % and for 200 % screens.
+std::array<QPixmap, 2> bannerPicturesOf(int category) {
+    std::array<QPixmap, 2> pictures = {QPixmap::fromImage(loadBanner(category, 1)),
+                                       QPixmap::fromImage(loadBanner(category, 2))};
+    pictures[1].setDevicePixelRatio(2);
+    return pictures;
+}
+
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
 const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）");
 
@@ -98,7 +106,9 @@ MainWindow::MainWindow(QWidget* parent)
     initWindowResources();
     setObjectName("mainWindow");
     setWindowTitle(QStringLiteral("VESPRILL Ver1.0"));
-    setWindowIcon(QIcon(kIconResourcePath));
+    QIcon icon(kIconResourcePath);
+    icon.addFile(kLargeIconResourcePath);
+    setWindowIcon(icon);
     setFont(windowFont());
     move(285, 167);
 
@@ -167,23 +177,8 @@ void MainWindow::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    banner_ = new QLabel(client);
-    banner_->setObjectName("banner");
-    banner_->setGeometry(0, 0, 400, 150);
-    banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    const std::array<const char*, kCategoryCount> kHolderNames = {
-        "standardWordsBannerHolder", "conversationBannerHolder", "loveLinesBannerHolder"};
-    const std::array<QRect, kCategoryCount> holderGeometry = {
-        QRect(0, 152, 25, 33), QRect(32, 160, 49, 33), QRect(88, 168, 33, 41)};
     for (int category = 0; category < kCategoryCount; ++category) {
-        auto* holder = new QLabel(client);
-        holder->setObjectName(
-            QString::fromLatin1(kHolderNames.at(static_cast<std::size_t>(category))));
-        holder->setGeometry(holderGeometry[category]);
-        holder->setPixmap(QPixmap::fromImage(loadBanner(category)));
-        holder->hide();
-        bannerHolders_[category] = holder;
+        bannerPictures_.at(static_cast<std::size_t>(category)) = bannerPicturesOf(category);
     }
 
     scoreFrame_ =
@@ -222,7 +217,7 @@ void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhr
     if (ownWordsItem_ != nullptr) {
         return;
     }
-    ownWordsBanner_ = QPixmap::fromImage(loadBanner(OwnWords));
+    bannerPictures_.at(OwnWords) = bannerPicturesOf(OwnWords);
     ownWordsItem_ = new QAction(QStringLiteral("自分の単語"), startMenu_);
     ownWordsItem_->setObjectName("ownWordsItem");
     startMenu_->addAction(ownWordsItem_);
@@ -232,6 +227,12 @@ void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhr
 void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
     connect(item, &QAction::triggered, this,
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
+QAction* MainWindow::startItem(int category) const {
+    const std::array<QAction*, kAllCategoryCount> items = {standardWordsItem_, conversationItem_,
+                                                           loveLinesItem_, ownWordsItem_};
+    return items.at(static_cast<std::size_t>(category));
 }
 
 void MainWindow::setPhraseLine(const std::string& line) {
@@ -257,12 +258,20 @@ void MainWindow::clearAnswer() {
 }
 
 void MainWindow::showBanner(int category) {
-    if (category == OwnWords) {
-        banner_->setPixmap(ownWordsBanner_);
-        return;
+    const auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+    if (banner_ == nullptr) {
+        banner_ = new QLabel(centralWidget());
+        banner_->setObjectName("banner");
+        banner_->setGeometry(0, 0, 400, 150);
+        banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // First among the controls, as it is first on screen, for a screen reader's order.
+        banner_->lower();
+        banner_->show();
     }
-    // A copy: the holder keeps its own picture.
-    banner_->setPixmap(bannerHolders_.at(static_cast<std::size_t>(category))->pixmap());
+    // At 150 % the larger picture shrunk is sharper than the smaller one stretched.
+    banner_->setPixmap(devicePixelRatioF() > 1 ? pictures[1] : pictures[0]);
+    // A label with a picture is an image to a screen reader; this is what it says of it.
+    banner_->setAccessibleName(startItem(category)->text());
 }
 
 void MainWindow::setEndTypingEnabled(bool enabled) {

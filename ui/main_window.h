@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
+    QAction* startItem(int category) const;
 
     // What the player did, or what a timer reported.
     void onStandardWordsChosen();
@@ -100,11 +101,11 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* endTypingItem_ = nullptr;
     QAction* quitItem_ = nullptr;
 
+    // Made when the first game starts: until then there is nothing to show, nor to name.
     QLabel* banner_ = nullptr;
-    // The hidden holders of the three banners, one per phrase set.
-    std::array<QLabel*, kCategoryCount> bannerHolders_{};
-    // The own set has no holder of the original form; its banner is loaded when offered.
-    QPixmap ownWordsBanner_;
+    // Each set's banner as drawn for 100 % and for 200 % screens; the player's own set's only
+    // once it is offered.
+    std::array<std::array<QPixmap, 2>, kAllCategoryCount> bannerPictures_;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;

@@ -9,5 +9,7 @@ namespace vesprill {
 void initWindowResources();
 
 inline const QString kIconResourcePath = QStringLiteral(":/vesprill/vesprill_icon.png");
+// The same design at 64 x 64, for screens scaled to 200 %.
+inline const QString kLargeIconResourcePath = QStringLiteral(":/vesprill/vesprill_icon@2x.png");
 
 }  // namespace vesprill

@@ -2,6 +2,8 @@
 #
 #   start_anthy DIR   starts ibus with the Anthy engine, keeping its state in DIR; stopped
 #                     when the test's shell exits
+#   wait_for_phrase ID waits until the window's phrase line shows a phrase of a few
+#                     characters after the count-in
 #   score_box ID FILE writes the window's score box as PNG
 #   differs A B       succeeds when the two pictures differ in any pixel
 
@@ -34,11 +36,32 @@ start_anthy() {
     _im_fail "ibus did not start the Anthy engine"
 }
 
-score_box() {
-    local height top
+# The client area's top inside the window, below the menu bar.
+_im_client_top() {
+    local height
     height=$(xwininfo -id "$1" | sed -n 's/^ *Height: //p')
-    top=$((height - 312))
-    import -window "$1" -crop "54x55+144+$((top + 168))" "$2"
+    echo $((height - 312))
+}
+
+# How wide the phrase line's lime text is: the prompt fills the line, a count-in digit is a
+# few pixels wide, and a phrase of a few characters lies between.
+_im_text_width() {
+    import -window "$1" -crop "400x25+0+$(($(_im_client_top "$1") + 240))" png:- |
+        convert - -fuzz 20% -fill black +opaque '#00ff00' -trim -format '%w' info:
+}
+
+wait_for_phrase() {
+    local width=0 _
+    for _ in $(seq 100); do
+        width=$(_im_text_width "$1")
+        [ "$width" -gt 40 ] && [ "$width" -lt 300 ] && return 0
+        sleep 0.1
+    done
+    _im_fail "no phrase after the count-in (the text is $width pixels wide)"
+}
+
+score_box() {
+    import -window "$1" -crop "54x55+144+$(($(_im_client_top "$1") + 168))" "$2"
 }
 
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }

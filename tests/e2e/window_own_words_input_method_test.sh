@@ -27,7 +27,7 @@ window=$(wait_for_window "VESPRILL Ver1.0")
 sleep 0.5
 
 choose_menu_item "$window" 22 4  # 開始 > 自分の単語
-sleep 3.8                        # the count-in
+wait_for_phrase "$window"
 # Anthy starts in Latin input; two steps round its modes bring hiragana.
 xdotool key ctrl+comma ctrl+comma
 sleep 0.3

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <stdexcept>
 
 #include "ui/banner_pictures.h"
 #include "ui/window_resources.h"
@@ -11,9 +12,9 @@
 namespace vesprill {
 namespace {
 
-QByteArray bannerBytes(int category) {
+QByteArray bannerBytes(int category, int scale = 1) {
     initWindowResources();
-    QFile file(bannerResourcePath(category));
+    QFile file(bannerResourcePath(category, scale));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }
@@ -74,29 +75,55 @@ bool near(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) <= 12;
 }
 
-TEST(BannerPicturesTest, EachIsABaselineJfif400By150InItsColours) {
+TEST(BannerPicturesTest, EachIsABaselineJfif400By150InItsColoursAndTwiceThatForScaledScreens) {
+    for (const int scale : {1, 2}) {
+        for (const Banner& banner : kBanners) {
+            SCOPED_TRACE(banner.category);
+            SCOPED_TRACE(scale);
+            const QByteArray bytes = bannerBytes(banner.category, scale);
+            const JpegFacts facts = factsOf(bytes);
+            EXPECT_TRUE(facts.jfif);
+            EXPECT_EQ(facts.density, banner.density * scale);
+            EXPECT_EQ(facts.frameMarker, 0xC0) << "not baseline";
+            EXPECT_EQ(facts.precision, 8);
+            EXPECT_EQ(facts.components, 3);
+
+            const QImage image = loadBanner(banner.category, scale);
+            ASSERT_EQ(image.size(), QSize(400, 150) * scale);
+            EXPECT_TRUE(near(image.pixelColor(2, 2), banner.ground));
+            EXPECT_TRUE(
+                near(image.pixelColor(image.width() - 3, image.height() - 3), banner.ground));
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    inked += near(image.pixelColor(x, y), banner.ink) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(inked, 2000 * scale * scale) << "the word is missing";
+        }
+    }
+}
+
+// The large picture is the small one drawn finer, not another word nor another place: shrunk
+// to the small size it differs from it only along the strokes' edges, about 4 % of the
+// pixels (the fonts' outlines are fitted to each size), where another word differs in 17 %.
+TEST(BannerPicturesTest, LargePictureShowsTheSameWordInTheSamePlace) {
     for (const Banner& banner : kBanners) {
         SCOPED_TRACE(banner.category);
-        const QByteArray bytes = bannerBytes(banner.category);
-        const JpegFacts facts = factsOf(bytes);
-        EXPECT_TRUE(facts.jfif);
-        EXPECT_EQ(facts.density, banner.density);
-        EXPECT_EQ(facts.frameMarker, 0xC0) << "not baseline";
-        EXPECT_EQ(facts.precision, 8);
-        EXPECT_EQ(facts.components, 3);
-
-        const QImage image = loadBanner(banner.category);
-        ASSERT_EQ(image.size(), QSize(400, 150));
-        EXPECT_TRUE(near(image.pixelColor(2, 2), banner.ground));
-        EXPECT_TRUE(near(image.pixelColor(397, 147), banner.ground));
-        int inked = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                inked += near(image.pixelColor(x, y), banner.ink) ? 1 : 0;
+        const QImage small = loadBanner(banner.category).convertToFormat(QImage::Format_RGB32);
+        const QImage shrunk =
+            loadBanner(banner.category, 2)
+                .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        int far = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                far += near(small.pixelColor(x, y), shrunk.pixelColor(x, y)) ? 0 : 1;
             }
         }
-        EXPECT_GT(inked, 2000) << "the word is missing";
+        EXPECT_LT(far, small.width() * small.height() / 10) << far << " pixels far apart";
     }
+    EXPECT_THROW(bannerResourcePath(0, 3), std::invalid_argument);
 }
 
 TEST(JpegDecoderTest, DamagedDataRaisesAnErrorInsteadOfEndingTheProcess) {

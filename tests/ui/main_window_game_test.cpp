@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "game/game_texts.h"
+#include "game/phrase_category.h"
 #include "tests/ui/main_window_test_base.h"
+#include "ui/banner_pictures.h"
 
 namespace vesprill {
 namespace {
@@ -18,7 +20,10 @@ class GameTest : public MainWindowTest {
   protected:
     bool running(const char* timer) { return component<QTimer>(timer)->isActive(); }
     QImage banner() { return component<QLabel>("banner")->pixmap().toImage(); }
-    QImage holder(const char* name) { return component<QLabel>(name)->pixmap().toImage(); }
+    // The picture of the set, as compiled in for a screen at 100 %.
+    static QImage bannerOf(int category) {
+        return QPixmap::fromImage(loadBanner(category)).toImage();
+    }
 };
 
 TEST_F(GameTest, WholeGameThroughTheWidgetsFromTheMenuToTimeOut) {
@@ -27,7 +32,7 @@ TEST_F(GameTest, WholeGameThroughTheWidgetsFromTheMenuToTimeOut) {
     EXPECT_EQ(labelText("phraseLine"), "3");
     EXPECT_EQ(labelText("timeLeftBox"), "60");
     EXPECT_EQ(labelText("scoreBox"), "0");
-    EXPECT_EQ(banner(), holder("conversationBannerHolder"));
+    EXPECT_EQ(banner(), bannerOf(Conversation));
     EXPECT_TRUE(answerBox()->text().isEmpty());
     EXPECT_TRUE(menuItem("endTypingItem")->isEnabled());
     EXPECT_TRUE(running("countInTimer"));
@@ -92,7 +97,7 @@ TEST_F(GameTest, WholeGameThroughTheWidgetsFromTheMenuToTimeOut) {
     EXPECT_EQ(labelText("phraseLine"), "3");
     EXPECT_EQ(labelText("timeLeftBox"), "60");
     EXPECT_EQ(labelText("scoreBox"), "0");
-    EXPECT_EQ(banner(), holder("loveLinesBannerHolder"));
+    EXPECT_EQ(banner(), bannerOf(LoveLines));
     EXPECT_TRUE(menuItem("endTypingItem")->isEnabled());
 }
 
@@ -138,7 +143,7 @@ TEST_F(GameTest, StartingOverAndEndingTypingDuringTheCountIn) {
     tick("countInTimer");
     choose("conversationItem");
     EXPECT_EQ(labelText("phraseLine"), "3");
-    EXPECT_EQ(banner(), holder("conversationBannerHolder"));
+    EXPECT_EQ(banner(), bannerOf(Conversation));
 
     tick("countInTimer");
     cues.take();
@@ -148,7 +153,7 @@ TEST_F(GameTest, StartingOverAndEndingTypingDuringTheCountIn) {
     EXPECT_FALSE(running("clockTimer"));
     EXPECT_FALSE(menuItem("endTypingItem")->isEnabled());
     EXPECT_EQ(cues.take(), (Log{"stop music", "stop count-in voice"}));
-    EXPECT_EQ(banner(), holder("conversationBannerHolder"));
+    EXPECT_EQ(banner(), bannerOf(Conversation));
 }
 
 TEST_F(GameTest, EndingTypingDuringPlayKeepsWhatIsShown) {

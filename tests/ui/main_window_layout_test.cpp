@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <iterator>
+#include <vector>
 
 #include "game/game_texts.h"
 #include "tests/ui/main_window_test_base.h"
@@ -26,10 +28,6 @@ struct Control {
 
 // Client coordinates below the menu bar; inside a frame, relative to the frame.
 const Control kControls[] = {
-    {"banner", "client", {0, 0, 400, 150}, true},
-    {"standardWordsBannerHolder", "client", {0, 152, 25, 33}, false},
-    {"conversationBannerHolder", "client", {32, 160, 49, 33}, false},
-    {"loveLinesBannerHolder", "client", {88, 168, 33, 41}, false},
     {"scoreFrame", "client", {136, 152, 73, 81}, true},
     {"scoreBox", "scoreFrame", {8, 16, 54, 55}, true},
     {"timeLeftFrame", "client", {208, 152, 73, 81}, true},
@@ -37,6 +35,8 @@ const Control kControls[] = {
     {"phraseLine", "client", {0, 240, 400, 25}, true},
     {"answerBox", "client", {0, 272, 400, 33}, true},
 };
+// Made by the first game.
+const Control kBanner = {"banner", "client", {0, 0, 400, 150}, true};
 
 struct Face {
     const char* name;
@@ -58,8 +58,12 @@ const Face kFaces[] = {
 
 class LayoutTest : public MainWindowTest {
   protected:
-    void expectDesignedGeometry() {
-        for (const Control& control : kControls) {
+    void expectDesignedGeometry(bool withBanner) {
+        std::vector<Control> controls(std::begin(kControls), std::end(kControls));
+        if (withBanner) {
+            controls.push_back(kBanner);
+        }
+        for (const Control& control : controls) {
             SCOPED_TRACE(control.name);
             auto* widget = component<QWidget>(control.name);
             ASSERT_NE(widget, nullptr);
@@ -72,15 +76,17 @@ class LayoutTest : public MainWindowTest {
 
 TEST_F(LayoutTest, EveryControlSitsWhereDesignedAndStaysThereWhenTheWindowIsResized) {
     window.show();
-    expectDesignedGeometry();
+    expectDesignedGeometry(false);
     const QWidget* client = component<QWidget>("client");
     EXPECT_EQ(client->width(), 400);
     EXPECT_GE(client->height(), 305);
+    choose("loveLinesItem");
+    expectDesignedGeometry(true);
 
     for (const QSize size : {QSize(800, 600), QSize(200, 120), QSize(408, 359)}) {
         SCOPED_TRACE(size.width());
         window.resize(size);
-        expectDesignedGeometry();
+        expectDesignedGeometry(true);
     }
 }
 
@@ -93,6 +99,7 @@ TEST_F(LayoutTest, WindowHasItsTitleFrameAndIcon) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(64, 64)));
     EXPECT_EQ(window.focusWidget(), answerBox());
 }
 
@@ -112,6 +119,17 @@ TEST_F(LayoutTest, IconIsA16ColourPromptOnWhiteInAGreyBorder) {
         }
     }
     EXPECT_GT(black, 60);
+
+    // The large icon is the same design, each pixel a 2 x 2 block.
+    const QImage large(kLargeIconResourcePath);
+    ASSERT_EQ(large.size(), QSize(64, 64));
+    EXPECT_LE(large.colorCount(), 16);
+    EXPECT_GT(large.colorCount(), 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(large.pixelColor(x, y), icon.pixelColor(x / 2, y / 2)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(LayoutTest, FontsAskForTheDesignedFacesFirstAndResolveToAnInstalledOne) {
@@ -168,17 +186,13 @@ TEST_F(LayoutTest, LongestPhraseFitsThePhraseLine) {
 
 TEST_F(LayoutTest, BannerAreaShowsTheWindowBackgroundUntilTheFirstGame) {
     window.show();
-    auto* banner = component<QLabel>("banner");
-    EXPECT_TRUE(banner->pixmap().isNull());
-    const QImage shown = banner->grab().toImage();
+    EXPECT_EQ(window.findChild<QLabel*>("banner"), nullptr);
+    const QImage shown = component<QWidget>("client")->grab(QRect(0, 0, 400, 150)).toImage();
     const QColor background = window.palette().color(QPalette::Window);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(399, 149), QPoint(200, 75)}) {
-        EXPECT_EQ(shown.pixelColor(corner), background);
-    }
-    for (const char* holder :
-         {"standardWordsBannerHolder", "conversationBannerHolder", "loveLinesBannerHolder"}) {
-        SCOPED_TRACE(holder);
-        EXPECT_EQ(component<QLabel>(holder)->pixmap().size(), QSize(400, 150));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.pixelColor(x, y), background) << x << ", " << y;
+        }
     }
 }
 

@@ -82,6 +82,7 @@ TEST_F(OwnWordsTest, AWholeGameOnTheFilesPhrasesThroughTheWindow) {
     EXPECT_EQ(labelText("timeLeftBox"), "60");
     EXPECT_EQ(labelText("scoreBox"), "0");
     EXPECT_EQ(banner(), QPixmap::fromImage(loadBanner(OwnWords)).toImage());
+    EXPECT_EQ(component<QLabel>("banner")->accessibleName(), "自分の単語");
     EXPECT_TRUE(menuItem("endTypingItem")->isEnabled());
     EXPECT_EQ(cues.take(), (Log{"stop music", "stop count-in voice", "rewind count-in voice",
                                 "play count-in voice"}));

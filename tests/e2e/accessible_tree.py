@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Prints the accessible tree of the window titled TITLE as the accessibility bus gives it to a
+screen reader: one "role: name" line per object, indented two blanks a level. Waits up to
+SECONDS for the window; exits 1 when it does not show up."""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def find_window(title):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        program = desktop.get_child_at_index(index)
+        if program is None:
+            continue
+        for child in range(program.get_child_count()):
+            window = program.get_child_at_index(child)
+            if window is not None and window.get_name() == title:
+                return window
+    return None
+
+
+def lines(node, depth=0):
+    yield "  " * depth + f"{node.get_role_name()}: {node.get_name()}"
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from lines(child, depth + 1)
+
+
+def main():
+    title, seconds = sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 10
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            window = find_window(title)
+            if window is not None:
+                print("\n".join(lines(window)))
+                return 0
+        except gi.repository.GLib.Error:
+            pass
+        time.sleep(0.1)
+    print(f"no window titled {title!r} within {seconds}s", file=sys.stderr)
+    return 1
+
+
+sys.exit(main())
