@@ -38,6 +38,8 @@ void VesprillShell::initialiseApplication() {
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Ties the window to the installed desktop entry and its icon, under Wayland too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.vesprill.Vesprill"));
     installErrorBox([this]() -> QWidget* { return window_ ? &window_->mainWindow : nullptr; });
 }
 

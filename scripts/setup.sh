@@ -17,6 +17,8 @@ packages=(
     xvfb openbox xdotool wmctrl x11-utils imagemagick
     # checking the installed desktop entry and AppStream metadata
     desktop-file-utils appstream
+    # building the Debian package and checking it
+    dpkg-dev debhelper lintian
     # end-to-end typing through a real Japanese input method, with the clock frozen
     ibus ibus-anthy faketime
     # reading the text of the error box through the accessibility bus
@@ -41,5 +43,6 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite twice: once as released and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then, as root, the Debian package
+# from build to removal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,3 +17,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # A short bounded run of the INI layer's fuzz targets (libFuzzer, clang).
 scripts/fuzz.sh
+
+# The Debian package built, installed, played by an ordinary user and removed again. It needs
+# root to install and says it is skipped otherwise.
+tests/package/installed_package_test.sh

@@ -13,6 +13,7 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/io.vesprill.Vesprill.desktop"
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.vesprill.Vesprill.metainfo.xml" >/dev/null
+[ -f "$prefix/share/man/man6/vesprill.6" ] || { echo "no manual page" >&2; exit 1; }
 for size in 32x32 128x128; do
     [ -f "$prefix/share/icons/hicolor/$size/apps/io.vesprill.Vesprill.png" ] ||
         { echo "no $size icon" >&2; exit 1; }
@@ -23,9 +24,10 @@ exec_line=$(field Exec)
 workdir=$(field Path)
 wm_class=$(field StartupWMClass)
 [ "$workdir" = "$prefix/lib/vesprill" ] || { echo "Path=$workdir" >&2; exit 1; }
+[ "$exec_line" = "\"$prefix/bin/vesprill\"" ] || { echo "Exec=$exec_line" >&2; exit 1; }
 
 start_x_session
-# The entry's command is one quoted path with no field codes.
+# The entry's command is the launcher's quoted path, with no field codes.
 command=$(eval "printf '%s' $exec_line")
 (cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$command") &
 pid=$!
