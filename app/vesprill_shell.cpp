@@ -18,6 +18,11 @@ struct VesprillShell::Window {
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
     }
+    // The controller is destroyed first; whatever the window might still dispatch while it
+    // is taken apart must find no controller rather than a dead one.
+    ~Window() { mainWindow.attachController(nullptr); }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     MainWindow mainWindow;
     CuePlayer countInVoice;

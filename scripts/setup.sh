@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ clang pkg-config clang-format
+    cmake ninja-build g++ clang pkg-config clang-format clang-tidy
     # libFuzzer for the INI layer's fuzz targets
     libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev

@@ -8,14 +8,18 @@ scripts/setup.sh
 
 jobs=$(nproc)
 # Tests are asked for by name: scripts/play.sh configures the same folder without them.
-scripts/build.sh build -DVESPRILL_TESTS=ON
+# Warnings are errors here, so none can come in unnoticed; scripts/play.sh does not ask it.
+scripts/build.sh build -DVESPRILL_TESTS=ON -DVESPRILL_WERROR=ON
+scripts/tidy.sh build
 ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 
-scripts/build.sh build-asan -DVESPRILL_TESTS=ON -DVESPRILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DVESPRILL_TESTS=ON -DVESPRILL_WERROR=ON -DVESPRILL_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs"
 
-# A short bounded run of the INI layer's fuzz targets (libFuzzer, clang).
+# A short bounded run of the fuzz targets of the INI layer and the phrases.txt parser
+# (libFuzzer, clang).
 scripts/fuzz.sh
 
 # The Debian package built, installed, played by an ordinary user and removed again. It needs

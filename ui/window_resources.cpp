@@ -1,6 +1,7 @@
 #include "ui/window_resources.h"
 
 #include <QtGlobal>
+#include <mutex>
 
 // Q_INIT_RESOURCE declares a function of the global namespace.
 static void registerUiResources() {
@@ -10,8 +11,8 @@ static void registerUiResources() {
 namespace vesprill {
 
 void initWindowResources() {
-    static const bool registered = (registerUiResources(), true);
-    (void)registered;
+    static std::once_flag registered;
+    std::call_once(registered, registerUiResources);
 }
 
 }  // namespace vesprill

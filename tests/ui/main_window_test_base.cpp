@@ -15,7 +15,10 @@ MainWindowTest::MainWindowTest() : controller(window, cues, window, bank) {
     window.attachController(&controller);
 }
 
-MainWindowTest::~MainWindowTest() = default;
+// As the program does: the controller goes before the window.
+MainWindowTest::~MainWindowTest() {
+    window.attachController(nullptr);
+}
 
 QLineEdit* MainWindowTest::answerBox() {
     return component<QLineEdit>("answerBox");
