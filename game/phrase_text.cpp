@@ -67,10 +67,6 @@ bool decodeUtf8(std::string_view text, std::u32string& out) {
     return true;
 }
 
-bool isBlank(char32_t cp) {
-    return cp == U' ' || cp == U'\t' || cp == U'\u3000';
-}
-
 bool isControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
