@@ -174,6 +174,7 @@ TEST(PhraseBankTest, PicksNeverLeaveTheirCategory) {
 TEST(PhraseBankTest, OwnPhrasesAreDrawnOneDrawAPickOverTheListSize) {
     const std::vector<std::string> seven = {"あ", "い", "う", "え", "お", "か", "き"};
     std::vector<std::string> thousand;
+    thousand.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         thousand.push_back(std::to_string(i));
     }
