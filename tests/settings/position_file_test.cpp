@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"OtherSectionsAround", "[a]\nx=1\n[XY]\nY=4\nX=3\n[b]\ny=9\n", 3, 4},
                     ReadCase{"MissingKey", "[xy]\ny=4\n", 0, 4},
                     ReadCase{"MissingSection", "[pos]\nx=4\ny=4\n", 0, 0},
-                    ReadCase{"Garbage", std::string("\0\xff[\n=\n[xy\n]x=\n", 15), 0, 0},
+                    ReadCase{"Garbage", std::string("\0\xff[\n=\n[xy\n]x=\n\0", 15), 0, 0},
                     ReadCase{"Empty", "", 0, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 

@@ -15,8 +15,8 @@ QStringList treeOf(QAccessibleInterface* node, int depth = 0) {
     QStringList lines;
     const QString role =
         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()));
-    lines << QString(depth * 2, QLatin1Char(' ')) + role + QLatin1Char(' ') +
-                 node->text(QAccessible::Name);
+    lines << QString(2 * static_cast<qsizetype>(depth), QLatin1Char(' ')) + role +
+                 QLatin1Char(' ') + node->text(QAccessible::Name);
     for (int i = 0; i < node->childCount(); ++i) {
         if (QAccessibleInterface* child = node->child(i)) {
             lines << treeOf(child, depth + 1);

@@ -199,9 +199,9 @@ TEST_F(LayoutTest, BannerAreaShowsTheWindowBackgroundUntilTheFirstGame) {
 TEST_F(LayoutTest, AnswerBoxStartsEmptyAndTakesTextOfAnyLength) {
     QLineEdit* box = answerBox();
     EXPECT_TRUE(box->text().isEmpty());
-    const QString long_answer(40000, QChar(0x3042));
-    commitText(long_answer);
-    EXPECT_EQ(box->text().size(), long_answer.size());
+    const QString longAnswer(40000, QChar(0x3042));
+    commitText(longAnswer);
+    EXPECT_EQ(box->text().size(), longAnswer.size());
 }
 
 TEST_F(LayoutTest, TimersAreStoppedPreciseOneSecondTimers) {

@@ -49,23 +49,25 @@ TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
     for (std::size_t m = 0; m < kMenuTree.size(); ++m) {
         const Menu& expected = kMenuTree[m];
         SCOPED_TRACE(expected.name);
-        QMenu* menu = menus[m]->menu();
+        QAction* title = menus[static_cast<qsizetype>(m)];
+        QMenu* menu = title->menu();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->objectName(), expected.name);
         // Exact text: no access-key ampersand, full-width letters where written so.
-        EXPECT_EQ(menus[m]->text(), expected.caption);
-        EXPECT_TRUE(menus[m]->isEnabled());
+        EXPECT_EQ(title->text(), expected.caption);
+        EXPECT_TRUE(title->isEnabled());
 
         const QList<QAction*> items = menu->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.items.size()));
         for (std::size_t i = 0; i < expected.items.size(); ++i) {
             const Item& item = expected.items[i];
+            QAction* action = items[static_cast<qsizetype>(i)];
             SCOPED_TRACE(item.name);
-            EXPECT_EQ(items[i]->objectName(), item.name);
-            EXPECT_EQ(items[i]->text(), item.caption);
-            EXPECT_EQ(items[i]->isCheckable(), item.checkable);
-            EXPECT_EQ(items[i]->isChecked(), item.checkable);
-            EXPECT_EQ(items[i]->isEnabled(), item.enabled);
+            EXPECT_EQ(action->objectName(), item.name);
+            EXPECT_EQ(action->text(), item.caption);
+            EXPECT_EQ(action->isCheckable(), item.checkable);
+            EXPECT_EQ(action->isChecked(), item.checkable);
+            EXPECT_EQ(action->isEnabled(), item.enabled);
         }
     }
     EXPECT_TRUE(window.voiceOn());
