@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "app/error_box.h"
+#include "app/own_phrase_file.h"
 #include "game/time_of_day_seed.h"
 #include "ui/handler_guard.h"
 #include "ui/window_placement.h"
@@ -72,6 +73,7 @@ void VesprillShell::seedGenerator() {
 
 void VesprillShell::fillPhraseBank() {
     bank_.fill();
+    offerOwnWordsIfPresent(window_->mainWindow, positionFile_->path());
 }
 
 void VesprillShell::runEventLoop() {

@@ -1,6 +1,7 @@
 #include "game/game_controller.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/game_texts.h"
 
@@ -16,7 +17,8 @@ GameController::GameController(GameDisplay& display, CueOutput& cues, const Soun
       timeLeft_(kGameSeconds) {}
 
 void GameController::startGame(int category) {
-    if (category < 0 || category >= kCategoryCount) {
+    if (category < 0 || category >= kAllCategoryCount ||
+        (category == OwnWords && bank_.ownPhrases().empty())) {
         throw std::invalid_argument("unknown phrase category " + std::to_string(category));
     }
     cues_.stop(CueName::Music);
@@ -36,6 +38,14 @@ void GameController::startGame(int category) {
     if (switches_.voiceOn()) {
         restartCue(CueName::CountInVoice);
     }
+}
+
+void GameController::startOwnGame(std::vector<std::string> phrases) {
+    if (phrases.empty()) {
+        throw std::invalid_argument("an own phrase set needs at least one phrase");
+    }
+    bank_.setOwnPhrases(std::move(phrases));
+    startGame(OwnWords);
 }
 
 void GameController::countInTick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/cue_output.h"
 #include "game/game_display.h"
@@ -24,6 +25,10 @@ class GameController {
     void endTyping();                   // タイピングの終了 chosen
     void voiceSwitched();               // 音声を鳴らす chosen, after its tick has flipped
     void musicSwitched();               // ＢＧＭを鳴らす chosen, after its tick has flipped
+
+    // The own-words item, with the phrases just read from the player's file. They replace the
+    // own set the bank held; an empty list is refused before anything changes.
+    void startOwnGame(std::vector<std::string> phrases);
 
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }

@@ -54,6 +54,7 @@ void PhraseBank::release() {
     for (auto& phrase : slots_) {
         std::string().swap(phrase);
     }
+    std::vector<std::string>().swap(ownPhrases_);
     filled_ = false;
 }
 
@@ -65,6 +66,12 @@ const std::string& PhraseBank::phraseAt(int category, int index) const {
 }
 
 const std::string& PhraseBank::pickPhrase(int category) {
+    if (category == OwnWords) {
+        if (ownPhrases_.empty()) {
+            throw std::logic_error("no own phrases loaded");
+        }
+        return ownPhrases_[random_.draw(static_cast<std::uint32_t>(ownPhrases_.size()))];
+    }
     const auto index = static_cast<int>(random_.draw(kPhrasesPerCategory));
     return phraseAt(category, index);
 }

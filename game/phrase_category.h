@@ -2,13 +2,18 @@
 
 namespace vesprill {
 
-// Indexes the phrase bank, the banner pictures and the three start commands alike.
+// Indexes the phrase bank, the banner pictures and the start commands alike.
 enum PhraseCategory : int {
     StandardWords = 0,
     Conversation = 1,
     LoveLines = 2,
+    // The player's own phrases from phrases.txt, offered only when that file is there.
+    OwnWords = 3,
 };
 
+// The sets built in, which are always there.
 inline constexpr int kCategoryCount = 3;
+// With the player's own set.
+inline constexpr int kAllCategoryCount = 4;
 
 }  // namespace vesprill

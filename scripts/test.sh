@@ -25,8 +25,8 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESPRILL_T
 cmake --build build-tsan --target sound_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -L sound --no-tests=error --output-on-failure
 
-# A short bounded run of the fuzz targets of the INI layer and the sound files (libFuzzer,
-# clang).
+# A short bounded run of the fuzz targets of the INI layer, the sound files and the
+# phrases.txt parser (libFuzzer, clang).
 scripts/fuzz.sh
 
 # The Debian package built, installed, played by an ordinary user and removed again. It needs

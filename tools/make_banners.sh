@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the three banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
+# Draws the four banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
 # 8-bit components, and the same at twice the size (name@2x.jpg, 800 x 300) for screens scaled
 # to 200 %. Run from anywhere; the outputs are committed under ui/resources/ so that a build
 # needs no ImageMagick.
@@ -30,4 +30,5 @@ for scale in 1 2; do
     banner "$scale" "banner_standard_words$suffix.jpg" '#808080' '#d3d3d3' 0 96 '標準単語'
     banner "$scale" "banner_conversation$suffix.jpg" '#808080' '#d3d3d3' 0 180 '会話文'
     banner "$scale" "banner_love_lines$suffix.jpg" '#ffc0cb' '#ff0000' 3 180 'LOVE文'
+    banner "$scale" "banner_own_words$suffix.jpg" '#808080' '#d3d3d3' 0 96 '自分の単語'
 done

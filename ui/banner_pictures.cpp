@@ -12,10 +12,11 @@ namespace vesprill {
 
 namespace {
 
-constexpr std::array<const char*, kCategoryCount> kBannerNames = {
+constexpr std::array<const char*, kAllCategoryCount> kBannerNames = {
     "banner_standard_words",
     "banner_conversation",
     "banner_love_lines",
+    "banner_own_words",
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace vesprill {
 
-// The compiled-in banner of a phrase category (0, 1 or 2), decoded by libjpeg: drawn for
+// The compiled-in banner of a phrase category (0 to 3), decoded by libjpeg: drawn for
 // screens at 100 % (scale 1, 400 x 150) and at 200 % (scale 2, 800 x 300).
 QString bannerResourcePath(int category, int scale = 1);
 QImage loadBanner(int category, int scale = 1);

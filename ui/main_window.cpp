@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTimer>
 #include <limits>
+#include <utility>
 
 #include "game/game_controller.h"
 #include "game/game_texts.h"
@@ -83,6 +84,14 @@ int virtualKeyOf(const QKeyEvent& event) {
         default:
             return 0;
     }
+}
+
+// As drawn for 100 % and for 200 % screens.
+std::array<QPixmap, 2> bannerPicturesOf(int category) {
+    std::array<QPixmap, 2> pictures = {QPixmap::fromImage(loadBanner(category, 1)),
+                                       QPixmap::fromImage(loadBanner(category, 2))};
+    pictures[1].setDevicePixelRatio(2);
+    return pictures;
 }
 
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
@@ -169,10 +178,7 @@ void MainWindow::buildControls() {
     setCentralWidget(client);
 
     for (int category = 0; category < kCategoryCount; ++category) {
-        auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
-        pictures[0] = QPixmap::fromImage(loadBanner(category, 1));
-        pictures[1] = QPixmap::fromImage(loadBanner(category, 2));
-        pictures[1].setDevicePixelRatio(2);
+        bannerPictures_.at(static_cast<std::size_t>(category)) = bannerPicturesOf(category);
     }
 
     scoreFrame_ =
@@ -206,19 +212,35 @@ void MainWindow::buildTimers() {
     connect(clockTimer_, &QTimer::timeout, this, [this] { runHandler([this] { onClockTick(); }); });
 }
 
+void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhrases) {
+    readOwnPhrases_ = std::move(readPhrases);
+    if (ownWordsItem_ != nullptr) {
+        return;
+    }
+    bannerPictures_.at(OwnWords) = bannerPicturesOf(OwnWords);
+    ownWordsItem_ = new QAction(QStringLiteral("自分の単語"), startMenu_);
+    ownWordsItem_->setObjectName("ownWordsItem");
+    startMenu_->addAction(ownWordsItem_);
+    route(ownWordsItem_, &MainWindow::onOwnWordsChosen);
+}
+
 void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
     connect(item, &QAction::triggered, this,
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
 QAction* MainWindow::startItem(int category) const {
-    const std::array<QAction*, kCategoryCount> items = {standardWordsItem_, conversationItem_,
-                                                        loveLinesItem_};
+    const std::array<QAction*, kAllCategoryCount> items = {standardWordsItem_, conversationItem_,
+                                                           loveLinesItem_, ownWordsItem_};
     return items.at(static_cast<std::size_t>(category));
 }
 
 void MainWindow::setPhraseLine(const std::string& line) {
-    phraseLine_->setText(text(line));
+    const QString shown = text(line);
+    // A player's phrase may be wider than the line; it is shown whole in a smaller size rather
+    // than cut at both ends. The prompt, set before any game, is left as it was designed.
+    phraseLine_->setFont(phraseFontToFit(shown, phraseLine_->contentsRect().width()));
+    phraseLine_->setText(shown);
 }
 void MainWindow::setTimeLeft(const std::string& value) {
     timeLeftBox_->setText(text(value));
@@ -310,6 +332,13 @@ void MainWindow::onConversationChosen() {
 void MainWindow::onLoveLinesChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(LoveLines);
+    }
+}
+
+void MainWindow::onOwnWordsChosen() {
+    if (controller_ != nullptr && readOwnPhrases_) {
+        // Read before anything changes: a file that cannot be used stops here.
+        controller_->startOwnGame(readOwnPhrases_());
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/game_display.h"
 #include "game/phrase_category.h"
@@ -35,6 +37,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     explicit MainWindow(QWidget* parent = nullptr);
 
     void attachController(GameController* controller) { controller_ = controller; }
+    // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
+    // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
+    void offerOwnWords(std::function<std::vector<std::string>()> readPhrases);
+
     // Runs at every close request, before the window closes.
     void setCloseRequestHandler(std::function<void()> handler) {
         closeRequestHandler_ = std::move(handler);
@@ -72,6 +78,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onStandardWordsChosen();
     void onConversationChosen();
     void onLoveLinesChosen();
+    void onOwnWordsChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
     void onEndTypingChosen();
@@ -86,6 +93,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* standardWordsItem_ = nullptr;
     QAction* conversationItem_ = nullptr;
     QAction* loveLinesItem_ = nullptr;
+    QAction* ownWordsItem_ = nullptr;  // only once offered
     QMenu* settingsMenu_ = nullptr;
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
@@ -95,8 +103,9 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     // Made when the first game starts: until then there is nothing to show, nor to name.
     QLabel* banner_ = nullptr;
-    // Each set's banner as drawn for 100 % and for 200 % screens.
-    std::array<std::array<QPixmap, 2>, kCategoryCount> bannerPictures_;
+    // Each set's banner as drawn for 100 % and for 200 % screens; the player's own set's only
+    // once it is offered.
+    std::array<std::array<QPixmap, 2>, kAllCategoryCount> bannerPictures_;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;
@@ -109,6 +118,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     GameController* controller_ = nullptr;
     std::function<void()> closeRequestHandler_;
+    std::function<std::vector<std::string>()> readOwnPhrases_;
 };
 
 }  // namespace vesprill

@@ -1,5 +1,6 @@
 #include "ui/window_fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace vesprill {
@@ -22,6 +23,18 @@ QFont windowFont() {
 
 QFont phraseFont() {
     return font({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")}, 24, true);
+}
+
+QFont phraseFontToFit(const QString& text, int width) {
+    QFont result = phraseFont();
+    // Advances do not shrink in proportion to the size (hinting, rounding), so step down.
+    for (int size = result.pixelSize(); size > 1; --size) {
+        result.setPixelSize(size);
+        if (QFontMetrics(result).horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
+    return result;
 }
 
 QFont counterFont() {

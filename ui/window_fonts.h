@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace vesprill {
 
@@ -9,5 +10,8 @@ namespace vesprill {
 QFont windowFont();   // "ＭＳ Ｐゴシック", 12 pixels
 QFont phraseFont();   // "MS UI Gothic", 24 pixels, bold
 QFont counterFont();  // "Arial", 48 pixels
+
+// The phrase font, made smaller only as far as it takes for text to fit in width pixels.
+QFont phraseFontToFit(const QString& text, int width);
 
 }  // namespace vesprill

@@ -2,37 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <stdexcept>
 
+#include "tests/app/next_message_box.h"
 #include "ui/handler_guard.h"
 
 namespace vesprill {
 namespace {
-
-struct ShownBox {
-    QString title;
-    QString text;
-    QWidget* parent = nullptr;
-};
-
-// Modal boxes run their own event loop; this reads the next one that opens and dismisses it.
-void dismissNextMessageBox(ShownBox& shown) {
-    QTimer::singleShot(10, [&shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            dismissNextMessageBox(shown);
-            return;
-        }
-        shown.title = box->windowTitle();
-        shown.text = box->text();
-        shown.parent = box->parentWidget();
-        box->accept();
-    });
-}
 
 class ErrorBoxTest : public ::testing::Test {
   protected:

@@ -350,5 +350,54 @@ TEST_F(GameControllerTest, AnUnknownCategoryIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(controller.state(), GameState::Idle);
 }
 
+TEST_F(GameControllerTest, PlaysAGameOnTheOwnSet) {
+    // Seed 0 over three phrases draws 0, 0, 2, 0, ...
+    controller.startOwnGame({"犬", "猫", "ハムスター"});
+    Log expected = kStartConversation;
+    expected[8] = "banner 3";
+    EXPECT_EQ(window.take(), expected);
+    EXPECT_EQ(controller.currentCategory(), OwnWords);
+
+    countIn();
+    EXPECT_EQ(controller.phraseLine(), "犬");
+    answer("犬");
+    answer("犬");
+    EXPECT_EQ(controller.phraseLine(), "ハムスター");
+    answer("ハムスタ");
+    EXPECT_EQ(controller.score(), 2);
+    answer("ハムスター");
+    EXPECT_EQ(controller.score(), 3);
+    for (int second = 0; second < kGameSeconds; ++second) {
+        controller.clockTick();
+    }
+    EXPECT_EQ(controller.phraseLine(), kFinishedText);
+    EXPECT_EQ(controller.state(), GameState::Stopped);
+}
+
+TEST_F(GameControllerTest, AnEmptyOwnSetIsRefusedAndTheRunningGameGoesOn) {
+    controller.startOwnGame({"犬"});
+    controller.startGame(Conversation);
+    countIn();
+    answer("こんにちは");
+    window.take();
+
+    EXPECT_THROW(controller.startOwnGame({}), std::invalid_argument);
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(controller.state(), GameState::Playing);
+    EXPECT_EQ(controller.currentCategory(), Conversation);
+    EXPECT_EQ(controller.score(), 1);
+    // The own set loaded before is still there for the next own game.
+    EXPECT_EQ(bank.ownPhrases(), std::vector<std::string>{"犬"});
+}
+
+TEST_F(GameControllerTest, ANewOwnSetReplacesTheOldOne) {
+    controller.startOwnGame({"犬"});
+    countIn();
+    EXPECT_EQ(controller.phraseLine(), "犬");
+    controller.startOwnGame({"猫"});
+    countIn();
+    EXPECT_EQ(controller.phraseLine(), "猫");
+}
+
 }  // namespace
 }  // namespace vesprill

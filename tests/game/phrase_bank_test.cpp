@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -167,6 +168,68 @@ TEST(PhraseBankTest, PicksNeverLeaveTheirCategory) {
         }
         EXPECT_EQ(seen.size(), own.size());
     }
+}
+
+// Worked out as above, with 7, 3 or 1000 in place of 10.
+TEST(PhraseBankTest, OwnPhrasesAreDrawnOneDrawAPickOverTheListSize) {
+    const std::vector<std::string> seven = {"あ", "い", "う", "え", "お", "か", "き"};
+    std::vector<std::string> thousand;
+    thousand.reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        thousand.push_back(std::to_string(i));
+    }
+    struct Case {
+        std::uint32_t seed;
+        std::vector<std::string> phrases;
+        std::vector<int> indices;
+    };
+    const Case cases[] = {
+        {12345678, seven, {4, 3, 0, 6, 2, 2, 1, 2, 5, 6}},
+        {0, seven, {0, 0, 6, 1, 1, 4, 2, 1, 2, 2}},
+        {86399999, thousand, {723, 995, 338, 231, 153, 84}},
+        {86399999, {"机"}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PhraseBank bank = filledBank(c.seed);
+        bank.setOwnPhrases(c.phrases);
+        for (int index : c.indices) {
+            EXPECT_EQ(bank.pickPhrase(OwnWords), c.phrases[index]) << "seed " << c.seed;
+        }
+    }
+}
+
+TEST(PhraseBankTest, OwnAndBuiltInPicksShareTheOneGenerator) {
+    // Seed 12345678: two draws over 3 give 1, 1; the third draw over 10 gives 1.
+    PhraseBank bank = filledBank(12345678);
+    bank.setOwnPhrases({"一", "二", "三"});
+    EXPECT_EQ(bank.pickPhrase(OwnWords), "二");
+    EXPECT_EQ(bank.pickPhrase(OwnWords), "二");
+    EXPECT_EQ(bank.pickPhrase(LoveLines), bank.phraseAt(LoveLines, 1));
+}
+
+TEST(PhraseBankTest, OwnPicksStayInTheListAndReachAllOfIt) {
+    PhraseBank bank = filledBank(4242);
+    const std::vector<std::string> own = {"ア", "イ", "ウ", "エ", "オ"};
+    bank.setOwnPhrases(own);
+    std::set<std::string> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string& picked = bank.pickPhrase(OwnWords);
+        ASSERT_NE(std::find(own.begin(), own.end(), picked), own.end()) << picked;
+        seen.insert(picked);
+    }
+    EXPECT_EQ(seen.size(), own.size());
+}
+
+TEST(PhraseBankTest, NoOwnPickBeforeALoadAndNoneAfterRelease) {
+    PhraseBank bank = filledBank(7);
+    EXPECT_THROW(bank.pickPhrase(OwnWords), std::logic_error);
+    bank.setOwnPhrases({"机"});
+    bank.release();
+    EXPECT_TRUE(bank.ownPhrases().empty());
+    EXPECT_THROW(bank.pickPhrase(OwnWords), std::logic_error);
+    // A refused pick draws nothing: the next pick still takes seed 7's first draw, 2.
+    bank.fill();
+    EXPECT_EQ(bank.pickPhrase(StandardWords), bank.phraseAt(StandardWords, 2));
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ const Banner kBanners[] = {
     {0, 96, QColor(128, 128, 128), QColor(211, 211, 211)},
     {1, 180, QColor(128, 128, 128), QColor(211, 211, 211)},
     {2, 180, QColor(255, 192, 203), QColor(255, 0, 0)},
+    {3, 96, QColor(128, 128, 128), QColor(211, 211, 211)},
 };
 
 bool near(const QColor& a, const QColor& b) {

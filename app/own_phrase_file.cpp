@@ -1,0 +1,45 @@
+#include "app/own_phrase_file.h"
+
+#include <QFile>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "game/phrase_text.h"
+#include "ui/main_window.h"
+
+namespace vesprill {
+
+OwnPhraseFile::OwnPhraseFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+bool OwnPhraseFile::exists() const {
+    std::error_code error;
+    return std::filesystem::exists(path_, error);
+}
+
+std::vector<std::string> OwnPhraseFile::read() const {
+    QFile file(path_);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
+                                 " を読めません: " + file.errorString().toStdString());
+    }
+    return parsePhraseText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::filesystem::path ownPhraseFilePath(const std::filesystem::path& setIniPath) {
+    return setIniPath.parent_path() / "phrases.txt";
+}
+
+void offerOwnWordsIfPresent(MainWindow& window, const std::filesystem::path& setIniPath) {
+    const OwnPhraseFile file(ownPhraseFilePath(setIniPath));
+    if (file.exists()) {
+        window.offerOwnWords([file] { return file.read(); });
+    }
+}
+
+}  // namespace vesprill

@@ -1,0 +1,67 @@
+# Sourced by end-to-end tests that type through a real input method, after x_session.sh:
+#
+#   start_anthy DIR   starts ibus with the Anthy engine, keeping its state in DIR; stopped
+#                     when the test's shell exits
+#   wait_for_phrase ID waits until the window's phrase line shows a phrase of a few
+#                     characters after the count-in
+#   score_box ID FILE writes the window's score box as PNG
+#   differs A B       succeeds when the two pictures differ in any pixel
+
+_im_fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+start_anthy() {
+    command -v ibus-daemon >/dev/null || _im_fail "ibus is not installed (scripts/setup.sh)"
+    [ -x /usr/libexec/ibus-engine-anthy ] ||
+        _im_fail "ibus-anthy is not installed (scripts/setup.sh)"
+    trap 'ibus exit >/dev/null 2>&1 || true; _x_cleanup' EXIT
+    # ibus keeps its bus address and registry under the home folder; Anthy's engine is a
+    # Python program that needs Debian's python3, not whichever one comes first on PATH.
+    export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config"
+    export XDG_CACHE_HOME="$1/home/.cache" PATH="/usr/bin:/bin:$PATH"
+    mkdir -p "$HOME"
+    ibus-daemon --daemonize --cache=refresh --xim --panel=disable --config=disable \
+        --emoji-extension=disable
+    local _
+    for _ in $(seq 150); do
+        # "ibus engine NAME" reports failure even when it succeeds; ask what is set instead.
+        ibus engine anthy >/dev/null 2>&1 || true
+        if [ "$(ibus engine 2>/dev/null)" = anthy ]; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    _im_fail "ibus did not start the Anthy engine"
+}
+
+# The client area's top inside the window, below the menu bar.
+_im_client_top() {
+    local height
+    height=$(xwininfo -id "$1" | sed -n 's/^ *Height: //p')
+    echo $((height - 312))
+}
+
+# How wide the phrase line's lime text is: the prompt fills the line, a count-in digit is a
+# few pixels wide, and a phrase of a few characters lies between.
+_im_text_width() {
+    import -window "$1" -crop "400x25+0+$(($(_im_client_top "$1") + 240))" png:- |
+        convert - -fuzz 20% -fill black +opaque '#00ff00' -trim -format '%w' info:
+}
+
+wait_for_phrase() {
+    local width=0 _
+    for _ in $(seq 100); do
+        width=$(_im_text_width "$1")
+        [ "$width" -gt 40 ] && [ "$width" -lt 300 ] && return 0
+        sleep 0.1
+    done
+    _im_fail "no phrase after the count-in (the text is $width pixels wide)"
+}
+
+score_box() {
+    import -window "$1" -crop "54x55+144+$(($(_im_client_top "$1") + 168))" "$2"
+}
+
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }

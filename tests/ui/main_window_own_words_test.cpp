@@ -1,0 +1,235 @@
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "app/error_box.h"
+#include "app/own_phrase_file.h"
+#include "game/game_texts.h"
+#include "game/phrase_text.h"
+#include "tests/app/next_message_box.h"
+#include "tests/settings/scratch_folder.h"
+#include "tests/ui/main_window_test_base.h"
+#include "ui/banner_pictures.h"
+#include "ui/handler_guard.h"
+
+namespace vesprill {
+namespace {
+
+namespace fs = std::filesystem;
+using Log = std::vector<std::string>;
+
+// The window as start-up leaves it, with set.ini's folder a scratch folder of the test's own.
+class OwnWordsTest : public MainWindowTest {
+  protected:
+    ~OwnWordsTest() override { setErrorReporter(nullptr); }
+
+    fs::path phraseFile() const { return folder / "phrases.txt"; }
+    void startUpWith(const std::string& phrases) {
+        putFile(phraseFile(), phrases);
+        startUp();
+    }
+    void startUp() { offerOwnWordsIfPresent(window, folder / "set.ini"); }
+
+    QStringList startMenuCaptions() {
+        QStringList captions;
+        for (QAction* item : component<QMenu>("startMenu")->actions()) {
+            captions << item->objectName() + " " + item->text();
+        }
+        return captions;
+    }
+    bool running(const char* timer) { return component<QTimer>(timer)->isActive(); }
+    QImage banner() { return component<QLabel>("banner")->pixmap().toImage(); }
+    QLabel* phraseLine() { return component<QLabel>("phraseLine"); }
+
+    ScratchFolder folder;
+};
+
+TEST_F(OwnWordsTest, WithoutTheFileTheMenuIsAsItAlwaysWas) {
+    startUp();
+    EXPECT_EQ(startMenuCaptions(),
+              (QStringList{"standardWordsItem 標準単語", "conversationItem 会話文",
+                           "loveLinesItem ＬＯＶＥ文"}));
+    EXPECT_EQ(window.findChild<QAction*>("ownWordsItem"), nullptr);
+
+    // A file made after start-up is not offered until the next start.
+    putFile(phraseFile(), "机\n");
+    EXPECT_EQ(startMenuCaptions().size(), 3);
+}
+
+TEST_F(OwnWordsTest, WithTheFileItsItemComesBelowTheLovePhrases) {
+    startUpWith("机\n");
+    EXPECT_EQ(startMenuCaptions(),
+              (QStringList{"standardWordsItem 標準単語", "conversationItem 会話文",
+                           "loveLinesItem ＬＯＶＥ文", "ownWordsItem 自分の単語"}));
+    QAction* item = menuItem("ownWordsItem");
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(item->isCheckable());
+    // Offered, not yet read: a bad file at start-up troubles no one who does not choose it.
+    fs::remove(phraseFile());
+    EXPECT_EQ(startMenuCaptions().size(), 4);
+}
+
+// Seed 0 over three phrases draws 0, 0, 2, 0, 0, ...
+TEST_F(OwnWordsTest, AWholeGameOnTheFilesPhrasesThroughTheWindow) {
+    startUpWith("# 動物\n犬\r\n猫\r\n\u3000ハムスター\u3000\r\n");
+    choose("ownWordsItem");
+    EXPECT_EQ(labelText("phraseLine"), "3");
+    EXPECT_EQ(labelText("timeLeftBox"), "60");
+    EXPECT_EQ(labelText("scoreBox"), "0");
+    EXPECT_EQ(banner(), QPixmap::fromImage(loadBanner(OwnWords)).toImage());
+    EXPECT_EQ(component<QLabel>("banner")->accessibleName(), "自分の単語");
+    EXPECT_TRUE(menuItem("endTypingItem")->isEnabled());
+    EXPECT_EQ(cues.take(), (Log{"stop music", "stop count-in voice", "rewind count-in voice",
+                                "play count-in voice"}));
+
+    countIn();
+    EXPECT_EQ(labelText("phraseLine"), "犬");
+    EXPECT_TRUE(running("clockTimer"));
+    EXPECT_EQ(cues.take(), (Log{"rewind music", "play music"}));
+
+    answer("犬");
+    EXPECT_EQ(labelText("scoreBox"), "1");
+    EXPECT_EQ(cues.take(), (Log{"rewind chime", "play chime"}));
+    answer("犬");
+    EXPECT_EQ(labelText("phraseLine"), "ハムスター");
+    answer("ハムスタ");  // not exact: stays to be corrected
+    EXPECT_EQ(labelText("scoreBox"), "2");
+    EXPECT_EQ(answerBox()->text(), "ハムスタ");
+    answerBox()->clear();
+    answer("ハムスター");
+    EXPECT_EQ(labelText("scoreBox"), "3");
+
+    for (int left = 59; left >= 0; --left) {
+        tick("clockTimer");
+    }
+    EXPECT_EQ(labelText("phraseLine"), kFinishedText);
+    EXPECT_EQ(labelText("scoreBox"), "3");
+    EXPECT_FALSE(running("clockTimer"));
+    EXPECT_FALSE(menuItem("endTypingItem")->isEnabled());
+
+    // Edited between games: the next game reads it again.
+    putFile(phraseFile(), "兎\n");
+    choose("ownWordsItem");
+    countIn();
+    EXPECT_EQ(labelText("phraseLine"), "兎");
+}
+
+struct BadFile {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::function<std::string(const fs::path&)> message;
+};
+
+std::function<std::string(const fs::path&)> says(const char* text) {
+    return [text](const fs::path&) { return std::string(text); };
+}
+
+TEST_F(OwnWordsTest, ABadFileShowsTheErrorBoxAndTheRunningGameGoesOn) {
+    const BadFile cases[] = {
+        {"not UTF-8", [](const fs::path& p) { putFile(p, "犬\n猫\n\x82\xA0\n"); },
+         says("phrases.txt の 3 行目は UTF-8 ではありません。")},
+        {"no phrases", [](const fs::path& p) { putFile(p, "# まだ何もない\n\n"); },
+         says("phrases.txt に単語がありません。")},
+        {"too many",
+         [](const fs::path& p) {
+             std::string text;
+             for (int i = 0; i <= kMaxOwnPhrases; ++i) {
+                 text += "犬\n";
+             }
+             putFile(p, text);
+         },
+         says("phrases.txt の 1001 行目は 1001 個目の単語です。単語は 1000 個までです。")},
+        {"too long", [](const fs::path& p) { putFile(p, "犬\n" + std::string(65, 'x') + "\n"); },
+         says("phrases.txt の 2 行目は 65 文字あります。単語は 64 文字までです。")},
+        {"control character", [](const fs::path& p) { putFile(p, std::string("犬\0\n", 5)); },
+         says("phrases.txt の 1 行目に制御文字（U+0000）があります。")},
+        {"gone since start-up", [](const fs::path& p) { fs::remove(p); },
+         [](const fs::path& p) {
+             return p.string() + " を読めません: No such file or directory.";
+         }},
+    };
+    installErrorBox([this] { return &window; });
+    startUpWith("犬\n");
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFile(phraseFile(), "犬\n");
+        choose("conversationItem");
+        countIn();
+        answer(labelText("phraseLine"));
+        tick("clockTimer");
+        const QImage conversationBanner = banner();
+        const QString phrase = labelText("phraseLine");
+        cues.take();
+
+        c.spoil(phraseFile());
+        ShownBox shown;
+        dismissNextMessageBox(shown);
+        choose("ownWordsItem");
+
+        EXPECT_EQ(shown.title, "VESPRILL");
+        EXPECT_EQ(shown.text.toStdString(), c.message(phraseFile()));
+        EXPECT_EQ(shown.parent, &window);
+        // Nothing of the game was touched, and it plays on.
+        EXPECT_EQ(cues.take(), Log{});
+        EXPECT_EQ(controller.state(), GameState::Playing);
+        EXPECT_EQ(controller.currentCategory(), Conversation);
+        EXPECT_EQ(banner(), conversationBanner);
+        EXPECT_EQ(labelText("phraseLine"), phrase);
+        EXPECT_EQ(labelText("scoreBox"), "1");
+        EXPECT_EQ(labelText("timeLeftBox"), "59");
+        EXPECT_TRUE(running("clockTimer"));
+        answer(phrase);
+        EXPECT_EQ(labelText("scoreBox"), "2");
+        tick("clockTimer");
+        EXPECT_EQ(labelText("timeLeftBox"), "58");
+    }
+}
+
+TEST_F(OwnWordsTest, APhraseWiderThanTheLineIsShownWholeInASmallerSize) {
+    const int designed = phraseLine()->font().pixelSize();
+    const int width = phraseLine()->contentsRect().width();
+    std::string longest;
+    for (int i = 0; i < kMaxOwnPhraseLength; ++i) {
+        longest += "漢";
+    }
+    startUpWith(longest + "\n");
+    choose("ownWordsItem");
+    countIn();
+    ASSERT_EQ(labelText("phraseLine").toStdString(), longest);
+    const QFont shrunk = phraseLine()->font();
+    EXPECT_LT(shrunk.pixelSize(), designed);
+    EXPECT_LE(QFontMetrics(shrunk).horizontalAdvance(labelText("phraseLine")), width);
+    // No smaller than it takes.
+    QFont oneLarger = shrunk;
+    oneLarger.setPixelSize(shrunk.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(oneLarger).horizontalAdvance(labelText("phraseLine")), width);
+    answer(QString::fromStdString(longest));
+    EXPECT_EQ(labelText("scoreBox"), "1");
+
+    // A phrase that fits is shown at the designed size again.
+    putFile(phraseFile(), "犬\n");
+    choose("ownWordsItem");
+    EXPECT_EQ(phraseLine()->font().pixelSize(), designed);
+    countIn();
+    EXPECT_EQ(phraseLine()->font().pixelSize(), designed);
+}
+
+TEST_F(OwnWordsTest, BuiltInPhrasesAndThePromptKeepTheirSize) {
+    const QFont designed = phraseLine()->font();
+    EXPECT_EQ(labelText("phraseLine"), kPromptText);
+    EXPECT_EQ(designed.pixelSize(), 24);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        for (int index = 0; index < PhraseBank::kPhrasesPerCategory; ++index) {
+            window.setPhraseLine(bank.phraseAt(category, index));
+            EXPECT_EQ(phraseLine()->font(), designed) << bank.phraseAt(category, index);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vesprill
