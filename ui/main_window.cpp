@@ -86,12 +86,10 @@ int virtualKeyOf(const QKeyEvent& event) {
     }
 }
 
-// As drawn for 100 % and for 200 % screens.
+// As drawn for 100 % screens; the 200 % picture is decoded when a scaled screen first needs
+// it, so that a window at 100 % does not keep four times the pixels it never shows.
 std::array<QPixmap, 2> bannerPicturesOf(int category) {
-    std::array<QPixmap, 2> pictures = {QPixmap::fromImage(loadBanner(category, 1)),
-                                       QPixmap::fromImage(loadBanner(category, 2))};
-    pictures[1].setDevicePixelRatio(2);
-    return pictures;
+    return {QPixmap::fromImage(loadBanner(category, 1)), QPixmap()};
 }
 
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
@@ -258,7 +256,7 @@ void MainWindow::clearAnswer() {
 }
 
 void MainWindow::showBanner(int category) {
-    const auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
+    auto& pictures = bannerPictures_.at(static_cast<std::size_t>(category));
     if (banner_ == nullptr) {
         banner_ = new QLabel(centralWidget());
         banner_->setObjectName("banner");
@@ -269,7 +267,12 @@ void MainWindow::showBanner(int category) {
         banner_->show();
     }
     // At 150 % the larger picture shrunk is sharper than the smaller one stretched.
-    banner_->setPixmap(devicePixelRatioF() > 1 ? pictures[1] : pictures[0]);
+    const bool scaled = devicePixelRatioF() > 1;
+    if (scaled && pictures[1].isNull()) {
+        pictures[1] = QPixmap::fromImage(loadBanner(category, 2));
+        pictures[1].setDevicePixelRatio(2);
+    }
+    banner_->setPixmap(scaled ? pictures[1] : pictures[0]);
     // A label with a picture is an image to a screen reader; this is what it says of it.
     banner_->setAccessibleName(startItem(category)->text());
 }
