@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The sound tests once more under ThreadSanitizer, where the players' commands meet the audio
 # thread. One at a time: they record in real time, and the sanitizer slows everything down.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESPRILL_TESTS=ON \
-    -DVESPRILL_THREAD_SANITIZE=ON >/dev/null
+    -DVESPRILL_THREAD_SANITIZE=ON -DVESPRILL_WERROR=ON >/dev/null
 cmake --build build-tsan --target sound_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -L sound --no-tests=error --output-on-failure
 
