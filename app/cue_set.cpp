@@ -16,17 +16,15 @@ CueSet::~CueSet() {
 }
 
 void CueSet::beginOpening() {
-    begun_ = true;
     opener_.emplace([this] { openAll(); });
 }
 
 void CueSet::finishOpening() {
     if (opener_) {
         opener_.reset();
-    } else if (!begun_) {
+    } else {
         openAll();
     }
-    begun_ = false;
     if (failure_) {
         std::rethrow_exception(std::exchange(failure_, nullptr));
     }

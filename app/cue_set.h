@@ -37,7 +37,6 @@ class CueSet {
     void restDeviceWhenQuiet();
 
     std::optional<SoundThread> opener_;
-    bool begun_ = false;
     std::exception_ptr failure_;
 };
 

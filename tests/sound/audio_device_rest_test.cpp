@@ -132,10 +132,7 @@ std::string twoNotesMidi() {
                               std::string("\x8f\x00\x90\x48\x64", 5) +  // 1920 ticks rest
                               std::string("\x81\x70\x80\x48\x00", 5) +  // 240 ticks on
                               std::string("\x00\xff\x2f\x00", 4);       // end of track
-    std::string bytes("MThd\0\0\0\x06\0\0\0\x01\x01\xe0", 14);  // 480 per beat, 120 a minute
-    bytes += "MTrk";
-    bytes += std::string{'\0', '\0', '\0', static_cast<char>(track.size())};
-    return bytes + track;
+    return oneTrackMidi(track);
 }
 
 TEST_F(AudioDeviceRestTest, TheMusicKeepsTheDeviceAwakeThroughASilentBar) {

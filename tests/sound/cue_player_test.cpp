@@ -208,10 +208,7 @@ std::string oneNoteMidi() {
                               std::string("\x00\x90\x48\x64", 4) +      // note on
                               std::string("\x83\x60\x80\x48\x00", 5) +  // 480 ticks on
                               std::string("\x00\xff\x2f\x00", 4);       // end of track
-    std::string bytes("MThd\0\0\0\x06\0\0\0\x01\x01\xe0", 14);          // 480 per beat
-    bytes += "MTrk";
-    bytes += std::string{'\0', '\0', '\0', static_cast<char>(track.size())};
-    return bytes + track;
+    return oneTrackMidi(track);
 }
 
 TEST_F(CuePlayerPositionTest, MusicPlaysOnceAndARewindBringsItBack) {

@@ -31,6 +31,13 @@ void SoundFolder::put(const std::string& name, const std::string& bytes) const {
     std::ofstream(path_ / name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::string oneTrackMidi(const std::string& events) {
+    std::string bytes("MThd\0\0\0\x06\0\0\0\x01\x01\xe0", 14);
+    bytes += "MTrk";
+    bytes += std::string{'\0', '\0', '\0', static_cast<char>(events.size())};
+    return bytes + events;
+}
+
 std::string defaultSound(const std::string& name) {
     std::ifstream in(fs::path(VESPRILL_SOUNDS_DIR) / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

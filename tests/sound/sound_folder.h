@@ -25,4 +25,8 @@ class SoundFolder {
 // The bytes of one of the default sound files.
 std::string defaultSound(const std::string& name);
 
+// A standard MIDI file of one track, 480 ticks a beat, around the track's events (which end
+// with the end-of-track event); the track must be under 256 bytes.
+std::string oneTrackMidi(const std::string& events);
+
 }  // namespace vesprill
