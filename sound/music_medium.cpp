@@ -14,6 +14,7 @@ MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
     }
     try {
         stream_ = MusicStream::acquire(std::move(device));
+        stream_->prepare(file_.bytes());
     } catch (const SoundFontError&) {
         throw;  // not this file's fault: the message names the soundfont
     } catch (const std::runtime_error& error) {

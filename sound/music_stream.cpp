@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <utility>
+
+#include "sound/midi_programs.h"
 
 namespace vesprill {
 
@@ -22,20 +21,6 @@ constexpr double kGain = 1.2;
 constexpr int kDrainFrames = 8192;
 
 std::atomic<int> soundFontLoadCount{0};
-
-// Why the soundfont could not be loaded: the system's reason when it cannot be read at all.
-std::string soundFontFailure(const std::string& path) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::string reason = "not a soundfont FluidSynth can load";
-    if (file == nullptr) {
-        reason = errno != 0 ? std::strerror(errno) : "原因不明のエラー";
-    } else {
-        std::fclose(file);
-    }
-    return path + ": " + reason + "; the music is played with this soundfont, " +
-           "which comes with the Debian package timgm6mb-soundfont";
-}
 
 }  // namespace
 
@@ -90,18 +75,19 @@ MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string&
     }
     fluid_settings_setnum(settings_, "synth.sample-rate", device_->frequency());
     fluid_settings_setnum(settings_, "synth.gain", kGain);
-    // Only the samples of the instruments a piece chooses are read into memory, when it
-    // chooses them: a few hundred kilobytes of the soundfont's six megabytes for our music.
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         delete_fluid_settings(settings_);
         throw std::runtime_error("FluidSynth could not be set up");
     }
-    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    try {
+        // Program 0: where every channel starts, and what a missing program falls back to.
+        soundFont_.emplace(synth_, settings_, soundFont);
+        soundFont_->cover(ProgramSet().set(0));
+    } catch (...) {
         delete_fluid_synth(synth_);
         delete_fluid_settings(settings_);
-        throw SoundFontError(soundFontFailure(soundFont));
+        throw;
     }
     ++soundFontLoadCount;
     Mix_HookMusic(&MusicStream::mix, this);
@@ -117,9 +103,25 @@ MusicStream::~MusicStream() {
     delete_fluid_settings(settings_);
 }
 
+void MusicStream::prepare(const std::vector<std::uint8_t>& bytes) {
+    const ProgramSet programs = programsChosenBy(bytes);
+    std::unique_lock lock(mutex_);
+    if (soundFont_->covers(programs)) {
+        return;
+    }
+    // With no piece the audio thread leaves the synth alone; while one plays, it renders the
+    // synth and the presets are added under its lock.
+    if (player_ == nullptr) {
+        lock.unlock();
+    }
+    soundFont_->cover(programs);
+}
+
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {
     Hold hold(*this);
     dropPlayer(nullptr, hold);
+    // A piece that was not prepared: the synth is left alone until the new player starts.
+    soundFont_->cover(programsChosenBy(bytes));
     fluid_player_t* player = nullptr;
     {
         std::lock_guard locked(hold);

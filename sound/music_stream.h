@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "sound/audio_device.h"
 #include "sound/sample_converter.h"
+#include "sound/sound_font_stack.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -18,16 +20,10 @@ typedef struct _fluid_player_t fluid_player_t;
 
 namespace vesprill {
 
-// The soundfont is missing or cannot be loaded. The message names the soundfont and where it
-// comes from: no music file is at fault.
-class SoundFontError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 // The mixer's one music stream, rendered by a single FluidSynth synthesizer with the
-// soundfont loaded once. Each start of a piece gets a fresh sequence player on that synth,
-// which costs next to nothing and always begins at the first tick; the soundfont stays.
+// soundfont loaded into it once, the presets of each piece prepared added as it needs them.
+// Each start of a piece gets a fresh sequence player on that synth, which costs next to
+// nothing and always begins at the first tick; the soundfont stays.
 //
 // Like the mixer's own music, the stream is process-wide: whoever starts a piece displaces
 // the one before, and pause, resume and halt act on whatever is playing. Its commands come
@@ -46,6 +42,9 @@ class MusicStream {
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
+    // Loads the presets the standard MIDI file in bytes can choose, so that starting it
+    // loads nothing.
+    void prepare(const std::vector<std::uint8_t>& bytes);
     // Plays the standard MIDI file in bytes once, from its start, on behalf of owner.
     void start(const std::vector<std::uint8_t>& bytes, const void* owner);
     void pause();
@@ -59,7 +58,8 @@ class MusicStream {
     bool active() const;
     bool paused() const;
 
-    // How many times this process has loaded the soundfont.
+    // How many times this process has loaded the soundfont for a stream; presets added for a
+    // piece prepared later are not counted.
     static int soundFontLoads();
 
     // The longest the last start or halt held the lock the audio thread renders under at a
@@ -77,6 +77,7 @@ class MusicStream {
     std::shared_ptr<AudioDevice> device_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    std::optional<SoundFontStack> soundFont_;
     // Held by the audio thread while it renders. FluidSynth ticks every sequence player it
     // has made from within that rendering, through a list it keeps without a lock of its own,
     // so making, starting and deleting a player take this lock too; nothing else does.

@@ -1,0 +1,171 @@
+#include "sound/sound_font_stack.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "sound/sound_font_subset.h"
+
+namespace vesprill {
+
+namespace {
+
+// Why the soundfont could not be loaded: the system's reason when it cannot be read at all.
+std::string soundFontFailure(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string reason = "not a soundfont FluidSynth can load";
+    if (file == nullptr) {
+        reason = errno != 0 ? std::strerror(errno) : "原因不明のエラー";
+    } else {
+        std::fclose(file);
+    }
+    return path + ": " + reason + "; the music is played with this soundfont, " +
+           "which comes with the Debian package timgm6mb-soundfont";
+}
+
+// The loader's files: a part in memory while this thread loads it under the soundfont's
+// name, and otherwise the file of that name. FluidSynth reopens a soundfont loaded whole
+// whenever a piece chooses an instrument, from the audio thread, and finds the file then.
+struct PendingPart {
+    const std::string* name = nullptr;
+    const std::vector<std::uint8_t>* bytes = nullptr;
+};
+thread_local PendingPart pendingPart;
+
+struct OpenSoundFont {
+    std::FILE* file = nullptr;
+    const std::vector<std::uint8_t>* bytes = nullptr;
+    fluid_long_long_t position = 0;
+};
+
+void* openSoundFont(const char* name) {
+    if (pendingPart.name != nullptr && *pendingPart.name == name) {
+        return new OpenSoundFont{nullptr, pendingPart.bytes, 0};
+    }
+    std::FILE* file = std::fopen(name, "rb");
+    return file != nullptr ? new OpenSoundFont{file, nullptr, 0} : nullptr;
+}
+
+int readSoundFont(void* into, fluid_long_long_t count, void* handle) {
+    auto* open = static_cast<OpenSoundFont*>(handle);
+    if (open->file != nullptr) {
+        return count >= 0 && std::fread(into, 1, static_cast<std::size_t>(count), open->file) ==
+                                 static_cast<std::size_t>(count)
+                   ? FLUID_OK
+                   : FLUID_FAILED;
+    }
+    const auto size = static_cast<fluid_long_long_t>(open->bytes->size());
+    if (count < 0 || count > size - open->position) {
+        return FLUID_FAILED;
+    }
+    std::memcpy(into, open->bytes->data() + open->position, static_cast<std::size_t>(count));
+    open->position += count;
+    return FLUID_OK;
+}
+
+int seekSoundFont(void* handle, fluid_long_long_t offset, int origin) {
+    auto* open = static_cast<OpenSoundFont*>(handle);
+    if (open->file != nullptr) {
+        return fseeko(open->file, static_cast<off_t>(offset), origin) == 0 ? FLUID_OK
+                                                                           : FLUID_FAILED;
+    }
+    const auto size = static_cast<fluid_long_long_t>(open->bytes->size());
+    const fluid_long_long_t base = origin == SEEK_SET   ? 0
+                                   : origin == SEEK_CUR ? open->position
+                                                        : size;
+    if (offset < -base || offset > size - base) {
+        return FLUID_FAILED;
+    }
+    open->position = base + offset;
+    return FLUID_OK;
+}
+
+fluid_long_long_t tellSoundFont(void* handle) {
+    auto* open = static_cast<OpenSoundFont*>(handle);
+    if (open->file != nullptr) {
+        const off_t position = ftello(open->file);
+        return position >= 0 ? position : FLUID_FAILED;
+    }
+    return open->position;
+}
+
+int closeSoundFont(void* handle) {
+    auto* open = static_cast<OpenSoundFont*>(handle);
+    const bool closed = open->file == nullptr || std::fclose(open->file) == 0;
+    delete open;
+    return closed ? FLUID_OK : FLUID_FAILED;
+}
+
+}  // namespace
+
+SoundFontStack::SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings, std::string path)
+    : synth_(synth), settings_(settings), path_(std::move(path)) {
+    fluid_sfloader_t* loader = new_fluid_defsfloader(settings_);
+    if (loader == nullptr) {
+        throw std::runtime_error("FluidSynth could not be set up");
+    }
+    fluid_sfloader_set_callbacks(loader, &openSoundFont, &readSoundFont, &seekSoundFont,
+                                 &tellSoundFont, &closeSoundFont);
+    fluid_synth_add_sfloader(synth_, loader);
+}
+
+void SoundFontStack::cover(const ProgramSet& programs) {
+    const ProgramSet missing = programs & ~covered_;
+    if (missing.none()) {
+        return;
+    }
+    // The channels take their presets from the first load; later ones leave a piece that
+    // plays the presets it has.
+    const bool first = covered_.none();
+    if (loadPart(missing, first)) {
+        covered_ |= missing;
+        return;
+    }
+    // The whole soundfont, searched before the parts, holds all they hold.
+    if (loadWhole(first)) {
+        covered_.set();
+    } else if (first) {
+        throw SoundFontError(soundFontFailure(path_));
+    }
+}
+
+bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
+    std::optional<SoundFontSubset> part = soundFontSubset(path_, programs);
+    for (std::uint32_t extra = 1; part && std::find(partPoints_.begin(), partPoints_.end(),
+                                                    part->samplePoints) != partPoints_.end();
+         ++extra) {
+        part = soundFontSubset(path_, programs, extra);
+    }
+    if (!part) {
+        return false;
+    }
+    // A part is read into the synthesizer whole as it loads: nothing is left to read later.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 0);
+    pendingPart = {&path_, &part->bytes};
+    const int id = fluid_synth_sfload(synth_, path_.c_str(), resetPresets ? 1 : 0);
+    pendingPart = {};
+    if (id == FLUID_FAILED) {
+        return false;
+    }
+    partPoints_.push_back(part->samplePoints);
+    return true;
+}
+
+bool SoundFontStack::loadWhole(bool resetPresets) {
+    // Only the samples of the instruments a piece chooses are read into memory, when it
+    // chooses them.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    if (fluid_synth_sfload(synth_, path_.c_str(), resetPresets ? 1 : 0) == FLUID_FAILED) {
+        return false;
+    }
+    whole_ = true;
+    return true;
+}
+
+}  // namespace vesprill

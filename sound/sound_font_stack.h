@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sound/midi_programs.h"
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+
+namespace vesprill {
+
+// The soundfont is missing or cannot be loaded. The message names the soundfont and where it
+// comes from: no music file is at fault.
+class SoundFontError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One soundfont loaded into a synthesizer a part at a time, as the pieces it plays need
+// presets: each part holds the presets of some programs in every bank, with their
+// instruments and samples. A program change, and the fallback when a bank lacks the program,
+// then finds among the parts just what it would find in the whole soundfont, while the
+// synthesizer holds a few hundred kilobytes of a General MIDI soundfont's megabytes. A
+// soundfont the cut cannot follow is loaded whole instead, as FluidSynth loads any.
+class SoundFontStack {
+  public:
+    // Gives synth, which owns it from then on, the loader the parts come through.
+    SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings, std::string path);
+    SoundFontStack(const SoundFontStack&) = delete;
+    SoundFontStack& operator=(const SoundFontStack&) = delete;
+
+    // Loads the presets of those programs that no part holds yet. The synthesizer must not be
+    // rendering meanwhile. Throws SoundFontError when the first load fails; a later one that
+    // fails leaves what is loaded.
+    void cover(const ProgramSet& programs);
+    bool covers(const ProgramSet& programs) const { return (programs & ~covered_).none(); }
+    // Whether the soundfont is held in parts only, none of it loaded whole.
+    bool inParts() const { return !whole_ && !partPoints_.empty(); }
+
+  private:
+    bool loadPart(const ProgramSet& programs, bool resetPresets);
+    bool loadWhole(bool resetPresets);
+
+    fluid_synth_t* synth_;
+    fluid_settings_t* settings_;
+    std::string path_;
+    ProgramSet covered_;
+    // The sample data size of each part loaded. FluidSynth caches sample data by file name
+    // and the data's place and size, so no two parts of one file may have data of one size.
+    std::vector<std::uint32_t> partPoints_;
+    bool whole_ = false;
+};
+
+}  // namespace vesprill

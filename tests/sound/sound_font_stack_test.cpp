@@ -1,0 +1,149 @@
+#include "sound/sound_font_stack.h"
+
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "sound/midi_programs.h"
+#include "sound/music_stream.h"
+#include "tests/sound/sound_folder.h"
+
+namespace vesprill {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// A synthesizer set up as the music stream sets up its own, whose soundfont `load` gives it.
+class Synth {
+  public:
+    explicit Synth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
+        : settings_(new_fluid_settings()) {
+        fluid_settings_setnum(settings_, "synth.sample-rate", 44100);
+        fluid_settings_setnum(settings_, "synth.gain", 1.2);
+        synth_ = new_fluid_synth(settings_);
+        load(synth_, settings_);
+    }
+    ~Synth() {
+        delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+    }
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+
+    // The whole piece as the stream renders it, float stereo in device-sized blocks, with
+    // what dies away after its last event.
+    std::vector<float> render(const std::vector<std::uint8_t>& piece) {
+        fluid_player_t* player = new_fluid_player(synth_);
+        fluid_player_add_mem(player, piece.data(), piece.size());
+        fluid_player_play(player);
+        std::vector<float> out;
+        constexpr int kBlock = 512;
+        const int maxBlocks = 120 * 44100 / kBlock;
+        for (int tail = 0, block = 0; tail < 100 && block < maxBlocks; ++block) {
+            if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
+                ++tail;
+            }
+            out.resize(out.size() + 2 * kBlock);
+            float* at = out.data() + out.size() - 2 * kBlock;
+            fluid_synth_write_float(synth_, kBlock, at, 0, 2, at, 1, 2);
+        }
+        delete_fluid_player(player);
+        return out;
+    }
+
+    // Bank, program and name of every preset the synthesizer can choose from.
+    std::set<std::tuple<int, int, std::string>> presets() const {
+        std::set<std::tuple<int, int, std::string>> all;
+        for (int i = 0; i < fluid_synth_sfcount(synth_); ++i) {
+            fluid_sfont_t* font = fluid_synth_get_sfont(synth_, i);
+            fluid_sfont_iteration_start(font);
+            while (fluid_preset_t* preset = fluid_sfont_iteration_next(font)) {
+                all.emplace(fluid_preset_get_banknum(preset), fluid_preset_get_num(preset),
+                            fluid_preset_get_name(preset));
+            }
+        }
+        return all;
+    }
+
+  private:
+    fluid_settings_t* settings_;
+    fluid_synth_t* synth_ = nullptr;
+};
+
+// The soundfont loaded whole, each instrument's samples read as a piece first chooses it.
+void loadWhole(fluid_synth_t* synth, fluid_settings_t* settings) {
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    ASSERT_NE(fluid_synth_sfload(synth, MusicStream::kSoundFont, 1), FLUID_FAILED);
+}
+
+// As the stream loads it: program 0 first, then what the piece chooses.
+std::function<void(fluid_synth_t*, fluid_settings_t*)> loadInParts(
+    const std::vector<std::uint8_t>& piece, bool& inParts) {
+    return [&piece, &inParts](fluid_synth_t* synth, fluid_settings_t* settings) {
+        SoundFontStack stack(synth, settings, MusicStream::kSoundFont);
+        stack.cover(ProgramSet().set(0));
+        stack.cover(programsChosenBy(piece));
+        inParts = stack.inParts();
+    };
+}
+
+TEST(SoundFontStackTest, ThePartsPlayTheGamesMusicSampleForSampleAsTheWholeSoundFont) {
+    const std::vector<std::uint8_t> piece = bytesOf(defaultSound("リズム.mid"));
+    bool inParts = false;
+    Synth whole(&loadWhole);
+    Synth parts(loadInParts(piece, inParts));
+    EXPECT_TRUE(inParts) << "the soundfont was loaded whole";
+
+    std::set<std::tuple<int, int, std::string>> expected;
+    for (const auto& preset : whole.presets()) {
+        if (programsChosenBy(piece).test(static_cast<std::size_t>(std::get<1>(preset)))) {
+            expected.insert(preset);
+        }
+    }
+    EXPECT_EQ(parts.presets(), expected);
+
+    const std::vector<float> fromWhole = whole.render(piece);
+    const std::vector<float> fromParts = parts.render(piece);
+    EXPECT_GT(fromWhole.size(), 2U * 44100 * 60) << "the piece ended early";
+    ASSERT_EQ(fromParts.size(), fromWhole.size());
+    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
+}
+
+// Programs a bank does not have fall back to bank 0's, a drum kit missing to kit 0; a
+// reset sysex takes every channel back to program 0.
+TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
+    const std::string track =
+        std::string("\x00\xb0\x00\x08", 4) +  // bank 8, which the soundfont lacks
+        std::string("\x00\xc0\x19", 3) +      // program 25
+        std::string("\x00\xc9\x11", 3) +      // drum kit 17: missing
+        std::string("\x00\x90\x40\x64\x00\x99\x24\x64", 8) +
+        std::string("\x83\x60\x80\x40\x00", 5) + std::string("\x00\x89\x24\x00", 4) +
+        std::string("\x00\xc9\x19", 3) +  // kit 25
+        std::string("\x00\x99\x26\x64\x83\x60\x89\x26\x00", 9) +
+        std::string("\x00\xf0\x05\x7e\x7f\x09\x01\xf7", 8) +  // General MIDI on
+        std::string("\x00\x90\x3c\x64\x83\x60\x80\x3c\x00", 9) + std::string("\x00\xff\x2f\x00", 4);
+    const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
+    bool inParts = false;
+    Synth whole(&loadWhole);
+    Synth parts(loadInParts(piece, inParts));
+    EXPECT_TRUE(inParts);
+    const std::vector<float> fromWhole = whole.render(piece);
+    const std::vector<float> fromParts = parts.render(piece);
+    ASSERT_EQ(fromParts.size(), fromWhole.size());
+    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
+    float loudest = 0;
+    for (const float sample : fromParts) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+}
+
+}  // namespace
+}  // namespace vesprill
