@@ -53,7 +53,9 @@ bool readHeader(Decompression& d, const unsigned char* data, std::size_t size) {
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.info, TRUE);
-    d.info.out_color_space = JCS_RGB;
+    // Decoded straight into the layout of Qt's 32-bit RGB, which is what a pixmap holds: the
+    // picture is then never converted, nor held twice.
+    d.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&d.info);
     return true;
 }
@@ -84,13 +86,13 @@ QImage decodeJpeg(const unsigned char* data, std::size_t size) {
     QImage image;
     bool done = readHeader(d, data, size);
     if (done) {
-        if (d.info.output_components != 3) {
+        if (d.info.output_components != 4) {
             jpeg_destroy_decompress(&d.info);
             throw JpegError("Unsupported number of components: " +
-                            std::to_string(d.info.output_components));
+                            std::to_string(d.info.num_components));
         }
         image = QImage(static_cast<int>(d.info.output_width),
-                       static_cast<int>(d.info.output_height), QImage::Format_RGB888);
+                       static_cast<int>(d.info.output_height), QImage::Format_RGB32);
         if (image.isNull()) {
             jpeg_destroy_decompress(&d.info);
             throw JpegError("Insufficient memory for the picture");
