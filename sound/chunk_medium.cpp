@@ -19,6 +19,13 @@ ChunkMedium::ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& f
     if (chunk_ == nullptr) {
         throw std::runtime_error(file.name() + ": " + mixerError());
     }
+    // A converted file keeps the buffer the mixer converted it in, sized for the widest stage
+    // of the conversion: for a mono 22 kHz voice, four times the samples it ends with.
+    if (chunk_->allocated != 0 && chunk_->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk_->abuf, chunk_->alen)) {
+            chunk_->abuf = static_cast<Uint8*>(fitted);
+        }
+    }
     channel_ = device_->claimChannel();
 }
 
