@@ -86,12 +86,6 @@ int virtualKeyOf(const QKeyEvent& event) {
     }
 }
 
-// As drawn for 100 % screens; the 200 % picture is decoded when a scaled screen first needs
-// it, so that a window at 100 % does not keep four times the pixels it never shows.
-std::array<QPixmap, 2> bannerPicturesOf(int category) {
-    return {QPixmap::fromImage(loadBanner(category, 1)), QPixmap()};
-}
-
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
 const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）");
 
@@ -175,10 +169,6 @@ void MainWindow::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    for (int category = 0; category < kCategoryCount; ++category) {
-        bannerPictures_.at(static_cast<std::size_t>(category)) = bannerPicturesOf(category);
-    }
-
     scoreFrame_ =
         frame(client, "scoreFrame", QStringLiteral("入力単語数"), QRect(136, 152, 73, 81));
     scoreBox_ = greenLabel(scoreFrame_, "scoreBox", counterFont(), QRect(8, 16, 54, 55), "0");
@@ -215,7 +205,6 @@ void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhr
     if (ownWordsItem_ != nullptr) {
         return;
     }
-    bannerPictures_.at(OwnWords) = bannerPicturesOf(OwnWords);
     ownWordsItem_ = new QAction(QStringLiteral("自分の単語"), startMenu_);
     ownWordsItem_->setObjectName("ownWordsItem");
     startMenu_->addAction(ownWordsItem_);
@@ -266,13 +255,16 @@ void MainWindow::showBanner(int category) {
         banner_->lower();
         banner_->show();
     }
-    // At 150 % the larger picture shrunk is sharper than the smaller one stretched.
+    // At 150 % the larger picture shrunk is sharper than the smaller one stretched. Each
+    // picture is decoded when a game of its set first shows it: none is shown before the
+    // first game, and a player may never choose some sets, nor use a scaled screen.
     const bool scaled = devicePixelRatioF() > 1;
-    if (scaled && pictures[1].isNull()) {
-        pictures[1] = QPixmap::fromImage(loadBanner(category, 2));
-        pictures[1].setDevicePixelRatio(2);
+    QPixmap& picture = pictures[scaled ? 1 : 0];
+    if (picture.isNull()) {
+        picture = QPixmap::fromImage(loadBanner(category, scaled ? 2 : 1));
+        picture.setDevicePixelRatio(scaled ? 2 : 1);
     }
-    banner_->setPixmap(scaled ? pictures[1] : pictures[0]);
+    banner_->setPixmap(picture);
     // A label with a picture is an image to a screen reader; this is what it says of it.
     banner_->setAccessibleName(startItem(category)->text());
 }

@@ -103,8 +103,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     // Made when the first game starts: until then there is nothing to show, nor to name.
     QLabel* banner_ = nullptr;
-    // Each set's banner as drawn for 100 % and for 200 % screens; the player's own set's only
-    // once it is offered.
+    // Each set's banner as drawn for 100 % and for 200 % screens, each decoded when first
+    // shown.
     std::array<std::array<QPixmap, 2>, kAllCategoryCount> bannerPictures_;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
