@@ -372,8 +372,16 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
     samples.number();
 
     // Each kept sample's points with the guard points after it, in the order of the headers.
+    // Where each goes is worked out first, so that the part is made in one buffer of its size
+    // and the points are read straight into it.
+    struct Copy {
+        std::uint64_t from;  // in the file
+        std::uint32_t to;    // in the part's sample data
+        std::uint32_t bytes;
+    };
+    std::vector<Copy> copies;
     const std::uint32_t totalPoints = layout.samples.size / 2;
-    std::vector<std::uint8_t> sampleData;
+    std::uint32_t points = 0;
     std::vector<std::uint8_t> sampleHeaders;
     for (std::uint32_t s = 0; s < samples.size(); ++s) {
         if (!samples.kept(s)) {
@@ -394,27 +402,23 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
             loopEnd > playedEnd) {
             return std::nullopt;
         }
-        const std::uint32_t newStart = static_cast<std::uint32_t>(sampleData.size() / 2);
-        const std::size_t copied = sampleData.size();
-        const std::size_t copiedBytes = std::size_t{playedEnd - start} * 2;
-        sampleData.resize(copied + copiedBytes + std::size_t{kGuardPoints} * 2);
-        if (!file.read(layout.samples.data + std::uint64_t{start} * 2, copiedBytes,
-                       sampleData.data() + copied)) {
-            return std::nullopt;
-        }
+        copies.push_back(
+            {layout.samples.data + std::uint64_t{start} * 2, points * 2, (playedEnd - start) * 2});
         append(sampleHeaders, header, 46);
         std::uint8_t* copy = sampleHeaders.data() + sampleHeaders.size() - 46;
-        write32(copy + 20, newStart);
-        write32(copy + 24, newStart + (playedEnd - start));
-        write32(copy + 28, newStart + (loopStart - start));
-        write32(copy + 32, newStart + (loopEnd - start));
+        write32(copy + 20, points);
+        write32(copy + 24, points + (playedEnd - start));
+        write32(copy + 28, points + (loopStart - start));
+        write32(copy + 32, points + (loopEnd - start));
         const std::uint16_t link = read16(header + 42);
         if (link < samples.size() && samples.kept(link)) {
             write16(copy + 42, samples.newIndex(link));
         }
+        points += playedEnd - start + kGuardPoints;
     }
     append(sampleHeaders, lists[kSamples].at(lists[kSamples].count - 1), 46);
-    sampleData.resize(sampleData.size() + std::size_t{extraPoints} * 2);
+    points += extraPoints;
+    const std::size_t sampleBytes = std::size_t{points} * 2;
 
     std::vector<std::uint8_t> presetData;
     append(presetData, reinterpret_cast<const std::uint8_t*>("pdta"), 4);
@@ -425,21 +429,27 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
 
     std::vector<std::uint8_t> out;
     const std::uint64_t infoBytes = layout.info.end() - layout.info.data + 8;
-    out.reserve(12 + infoBytes + 20 + sampleData.size() + 8 + presetData.size());
+    out.reserve(12 + infoBytes + 20 + sampleBytes + 8 + presetData.size());
     appendTag(out, "RIFF", 0);
     append(out, reinterpret_cast<const std::uint8_t*>("sfbk"), 4);
     out.resize(out.size() + infoBytes);
     if (!file.read(layout.info.data - 8, infoBytes, out.data() + out.size() - infoBytes)) {
         return std::nullopt;
     }
-    appendTag(out, "LIST", static_cast<std::uint32_t>(12 + sampleData.size()));
+    appendTag(out, "LIST", static_cast<std::uint32_t>(12 + sampleBytes));
     append(out, reinterpret_cast<const std::uint8_t*>("sdta"), 4);
-    appendTag(out, "smpl", static_cast<std::uint32_t>(sampleData.size()));
-    append(out, sampleData.data(), sampleData.size());
+    appendTag(out, "smpl", static_cast<std::uint32_t>(sampleBytes));
+    const std::size_t sampleData = out.size();
+    out.resize(sampleData + sampleBytes);
+    for (const Copy& copy : copies) {
+        if (!file.read(copy.from, copy.bytes, out.data() + sampleData + copy.to)) {
+            return std::nullopt;
+        }
+    }
     appendTag(out, "LIST", static_cast<std::uint32_t>(presetData.size()));
     append(out, presetData.data(), presetData.size());
     write32(out.data() + 4, static_cast<std::uint32_t>(out.size() - 8));
-    return SoundFontSubset{std::move(out), static_cast<std::uint32_t>(sampleData.size() / 2)};
+    return SoundFontSubset{std::move(out), points};
 }
 
 }  // namespace vesprill
