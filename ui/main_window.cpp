@@ -18,6 +18,7 @@
 #include "game/game_controller.h"
 #include "game/game_texts.h"
 #include "ui/banner_pictures.h"
+#include "ui/caret_rest.h"
 #include "ui/handler_guard.h"
 #include "ui/window_fonts.h"
 #include "ui/window_resources.h"
@@ -187,6 +188,7 @@ void MainWindow::buildControls() {
     // QLineEdit stops at 32767 characters by default; the answer box has no limit.
     answerBox_->setMaxLength(std::numeric_limits<int>::max());
     answerBox_->installEventFilter(this);
+    new CaretRest(answerBox_);
     answerBox_->setFocus();
     setTabOrder(answerBox_, scoreFrame_);
     setTabOrder(scoreFrame_, timeLeftFrame_);
