@@ -181,7 +181,9 @@ done
 launch 0
 read -r ms pid <<<"$shown"
 window=$(wait_for_window "VESPRILL Ver1.0")
-sleep 3
+# The answer box's caret blinks until ten seconds after the last input, here the window's
+# focus; the idle state is what follows.
+sleep 12
 wakeups "$pid" "VESPRILL, before the first game"
 started=$SECONDS
 choose_menu_item "$window" 22 1  # 開始 > 標準単語
@@ -208,7 +210,7 @@ wakeups "$pid" "VESPRILL, after 終了です。 and the music"
 choose_menu_item "$window" 22 1  # 開始 > 標準単語
 sleep 6
 choose_menu_item "$window" 98 1  # 終了 > タイピングの終了
-sleep 2
+sleep 11  # the caret's rest, as above, from the menu giving the focus back
 wakeups "$pid" "VESPRILL, after タイピングの終了"
 stop_program "$pid"
 
