@@ -12,6 +12,7 @@
 #include "sound/midi_programs.h"
 #include "sound/music_stream.h"
 #include "tests/sound/sound_folder.h"
+#include "tests/sound/test_synth.h"
 
 namespace vesprill {
 namespace {
@@ -19,63 +20,6 @@ namespace {
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
-
-// A synthesizer set up as the music stream sets up its own, whose soundfont `load` gives it.
-class Synth {
-  public:
-    explicit Synth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
-        : settings_(new_fluid_settings()) {
-        fluid_settings_setnum(settings_, "synth.sample-rate", 44100);
-        fluid_settings_setnum(settings_, "synth.gain", 1.2);
-        synth_ = new_fluid_synth(settings_);
-        load(synth_, settings_);
-    }
-    ~Synth() {
-        delete_fluid_synth(synth_);
-        delete_fluid_settings(settings_);
-    }
-    Synth(const Synth&) = delete;
-    Synth& operator=(const Synth&) = delete;
-
-    // The whole piece as the stream renders it, float stereo in device-sized blocks, with
-    // what dies away after its last event.
-    std::vector<float> render(const std::vector<std::uint8_t>& piece) {
-        fluid_player_t* player = new_fluid_player(synth_);
-        fluid_player_add_mem(player, piece.data(), piece.size());
-        fluid_player_play(player);
-        std::vector<float> out;
-        constexpr int kBlock = 512;
-        const int maxBlocks = 120 * 44100 / kBlock;
-        for (int tail = 0, block = 0; tail < 100 && block < maxBlocks; ++block) {
-            if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
-                ++tail;
-            }
-            out.resize(out.size() + 2 * kBlock);
-            float* at = out.data() + out.size() - 2 * kBlock;
-            fluid_synth_write_float(synth_, kBlock, at, 0, 2, at, 1, 2);
-        }
-        delete_fluid_player(player);
-        return out;
-    }
-
-    // Bank, program and name of every preset the synthesizer can choose from.
-    std::set<std::tuple<int, int, std::string>> presets() const {
-        std::set<std::tuple<int, int, std::string>> all;
-        for (int i = 0; i < fluid_synth_sfcount(synth_); ++i) {
-            fluid_sfont_t* font = fluid_synth_get_sfont(synth_, i);
-            fluid_sfont_iteration_start(font);
-            while (fluid_preset_t* preset = fluid_sfont_iteration_next(font)) {
-                all.emplace(fluid_preset_get_banknum(preset), fluid_preset_get_num(preset),
-                            fluid_preset_get_name(preset));
-            }
-        }
-        return all;
-    }
-
-  private:
-    fluid_settings_t* settings_;
-    fluid_synth_t* synth_ = nullptr;
-};
 
 // The soundfont loaded whole, each instrument's samples read as a piece first chooses it.
 void loadWhole(fluid_synth_t* synth, fluid_settings_t* settings) {
@@ -97,8 +41,8 @@ std::function<void(fluid_synth_t*, fluid_settings_t*)> loadInParts(
 TEST(SoundFontStackTest, ThePartsPlayTheGamesMusicSampleForSampleAsTheWholeSoundFont) {
     const std::vector<std::uint8_t> piece = bytesOf(defaultSound("リズム.mid"));
     bool inParts = false;
-    Synth whole(&loadWhole);
-    Synth parts(loadInParts(piece, inParts));
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
     EXPECT_TRUE(inParts) << "the soundfont was loaded whole";
 
     std::set<std::tuple<int, int, std::string>> expected;
@@ -131,8 +75,8 @@ TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
         std::string("\x00\x90\x3c\x64\x83\x60\x80\x3c\x00", 9) + std::string("\x00\xff\x2f\x00", 4);
     const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
     bool inParts = false;
-    Synth whole(&loadWhole);
-    Synth parts(loadInParts(piece, inParts));
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
     EXPECT_TRUE(inParts);
     const std::vector<float> fromWhole = whole.render(piece);
     const std::vector<float> fromParts = parts.render(piece);
