@@ -35,5 +35,6 @@ for target in profile_read_fuzzer profile_write_fuzzer; do
 done
 run wave_fuzzer "$dir-sound/wave_fuzzer" tests/sound/fuzz/corpus/wave 4096
 run midi_fuzzer "$dir-sound/midi_fuzzer" tests/sound/fuzz/corpus/midi 4096
+run sound_font_fuzzer "$dir-sound/sound_font_fuzzer" tests/sound/fuzz/corpus/soundfont 4096
 run phrase_text_fuzzer "$dir-game/phrase_text_fuzzer" tests/game/fuzz/corpus 4096
 rm -rf "$scratch"
