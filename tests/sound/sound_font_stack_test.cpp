@@ -89,5 +89,28 @@ TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
     EXPECT_GT(loudest, 0.01F) << "nothing sounded";
 }
 
+// The strings' last sample ends the sample data short of its guard points, which the cut does
+// not take: the piece, loaded in parts as far as they go, sounds as with the whole soundfont.
+TEST(SoundFontStackTest, APieceOnProgramsNoPartHoldsSoundsAsWithTheWholeSoundFont) {
+    const std::string track =
+        std::string("\x00\xc0\x30\x00\xc1\x31\x00\xc2\x00", 9) +
+        std::string("\x00\x90\x3c\x64\x00\x91\x43\x64\x00\x92\x30\x64", 12) +
+        std::string("\x87\x40\x80\x3c\x00\x00\x81\x43\x00\x00\x82\x30\x00", 13) +
+        std::string("\x00\xff\x2f\x00", 4);
+    const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
+    bool inParts = true;
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
+    const std::vector<float> fromWhole = whole.render(piece);
+    const std::vector<float> fromParts = parts.render(piece);
+    ASSERT_EQ(fromParts.size(), fromWhole.size());
+    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
+    float loudest = 0;
+    for (const float sample : fromParts) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+}
+
 }  // namespace
 }  // namespace vesprill
