@@ -60,6 +60,24 @@ TEST(SoundFontStackTest, ThePartsPlayTheGamesMusicSampleForSampleAsTheWholeSound
     EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
 }
 
+// Checks that the piece, loaded as the stream loads it, sounds as from the whole soundfont,
+// and sounds at all; gives whether the stack held the soundfont in parts only.
+bool soundsAsTheWholeSoundFont(const std::vector<std::uint8_t>& piece) {
+    bool inParts = false;
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
+    const std::vector<float> fromWhole = whole.render(piece);
+    const std::vector<float> fromParts = parts.render(piece);
+    EXPECT_EQ(fromParts.size(), fromWhole.size());
+    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
+    float loudest = 0;
+    for (const float sample : fromParts) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+    return inParts;
+}
+
 // Programs a bank does not have fall back to bank 0's, a drum kit missing to kit 0; a
 // reset sysex takes every channel back to program 0.
 TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
@@ -73,20 +91,7 @@ TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
         std::string("\x00\x99\x26\x64\x83\x60\x89\x26\x00", 9) +
         std::string("\x00\xf0\x05\x7e\x7f\x09\x01\xf7", 8) +  // General MIDI on
         std::string("\x00\x90\x3c\x64\x83\x60\x80\x3c\x00", 9) + std::string("\x00\xff\x2f\x00", 4);
-    const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
-    bool inParts = false;
-    TestSynth whole(&loadWhole);
-    TestSynth parts(loadInParts(piece, inParts));
-    EXPECT_TRUE(inParts);
-    const std::vector<float> fromWhole = whole.render(piece);
-    const std::vector<float> fromParts = parts.render(piece);
-    ASSERT_EQ(fromParts.size(), fromWhole.size());
-    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
-    float loudest = 0;
-    for (const float sample : fromParts) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
-    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+    EXPECT_TRUE(soundsAsTheWholeSoundFont(bytesOf(oneTrackMidi(track))));
 }
 
 // The strings' last sample ends the sample data short of its guard points, which the cut does
@@ -97,19 +102,7 @@ TEST(SoundFontStackTest, APieceOnProgramsNoPartHoldsSoundsAsWithTheWholeSoundFon
         std::string("\x00\x90\x3c\x64\x00\x91\x43\x64\x00\x92\x30\x64", 12) +
         std::string("\x87\x40\x80\x3c\x00\x00\x81\x43\x00\x00\x82\x30\x00", 13) +
         std::string("\x00\xff\x2f\x00", 4);
-    const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
-    bool inParts = true;
-    TestSynth whole(&loadWhole);
-    TestSynth parts(loadInParts(piece, inParts));
-    const std::vector<float> fromWhole = whole.render(piece);
-    const std::vector<float> fromParts = parts.render(piece);
-    ASSERT_EQ(fromParts.size(), fromWhole.size());
-    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
-    float loudest = 0;
-    for (const float sample : fromParts) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
-    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+    soundsAsTheWholeSoundFont(bytesOf(oneTrackMidi(track)));
 }
 
 }  // namespace
