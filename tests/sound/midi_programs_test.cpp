@@ -42,7 +42,9 @@ std::string midiFile(const std::vector<std::pair<std::string, std::string>>& chu
     std::string body;
     for (const auto& [type, data] : chunks) {
         tracks += type == "MTrk" ? 1 : 0;
-        body += type + bigEndian32(data.size()) + data;
+        body += type;
+        body += bigEndian32(data.size());
+        body += data;
     }
     return "MThd" + hex("00 00 00 06 00 01 00") + static_cast<char>(tracks) + hex("01 e0") + body;
 }
@@ -78,7 +80,7 @@ std::set<int> programsPlayed(const std::string& file) {
         &played);
     fluid_player_add_mem(player, file.data(), file.size());
     fluid_player_play(player);
-    std::vector<float> block(2 * 4096);
+    std::vector<float> block(std::size_t{2} * 4096);
     for (int blocks = 0;
          fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && blocks < 150 * 44100 / 4096;
          ++blocks) {

@@ -153,8 +153,8 @@ std::string readFile(const std::string& path) {
 }
 
 const std::string& wholeSoundFont() {
-    static const std::string font = readFile(MusicStream::kSoundFont);
-    return font;
+    static const std::string kWhole = readFile(MusicStream::kSoundFont);
+    return kWhole;
 }
 
 const ProgramSet kPiano = ProgramSet().set(0);
@@ -308,13 +308,13 @@ TEST(SoundFontSubsetTest, GivesNothingForAMissingFile) {
 
 // The presets of the whole soundfont, as FluidSynth lists them.
 const Presets& wholePresets() {
-    static const Presets presets = [] {
+    static const Presets kPresets = [] {
         TestSynth whole([](fluid_synth_t* synth, fluid_settings_t*) {
             ASSERT_NE(fluid_synth_sfload(synth, MusicStream::kSoundFont, 1), FLUID_FAILED);
         });
         return whole.presets();
     }();
-    return presets;
+    return kPresets;
 }
 
 Presets presetsOfProgram(int program) {
@@ -368,6 +368,7 @@ TEST(SoundFontSubsetTest, ThePianoPartHoldsTheProgramZeroPresetsOfEveryBank) {
 // The extra points only pad the sample data: take them out and the part is as it was.
 TEST(SoundFontSubsetTest, ExtraPointsOnlyLengthenTheSampleData) {
     constexpr std::uint32_t kExtra = 7;
+    constexpr std::uint32_t kExtraBytes = 2 * kExtra;
     const std::optional<SoundFontSubset> plain = soundFontSubset(MusicStream::kSoundFont, kPiano);
     const std::optional<SoundFontSubset> padded =
         soundFontSubset(MusicStream::kSoundFont, kPiano, kExtra);
@@ -378,13 +379,13 @@ TEST(SoundFontSubsetTest, ExtraPointsOnlyLengthenTheSampleData) {
     std::string unpadded(padded->bytes.begin(), padded->bytes.end());
     const Chunk samples = findChunk(unpadded, {"sdta", "smpl"});
     EXPECT_EQ(samples.size / 2, padded->samplePoints);
-    ASSERT_GE(samples.size, 2 * kExtra);
-    EXPECT_EQ(unpadded.substr(samples.data() + samples.size - 2 * kExtra, 2 * kExtra),
-              std::string(2 * kExtra, '\0'));
-    unpadded.erase(samples.data() + samples.size - 2 * kExtra, 2 * kExtra);
-    write32(unpadded, 4, read32(unpadded, 4) - 2 * kExtra);
-    write32(unpadded, samples.at - 8, read32(unpadded, samples.at - 8) - 2 * kExtra);
-    write32(unpadded, samples.at + 4, samples.size - 2 * kExtra);
+    ASSERT_GE(samples.size, kExtraBytes);
+    const std::size_t padding = samples.data() + samples.size - kExtraBytes;
+    EXPECT_EQ(unpadded.substr(padding, kExtraBytes), std::string(kExtraBytes, '\0'));
+    unpadded.erase(padding, kExtraBytes);
+    write32(unpadded, 4, read32(unpadded, 4) - kExtraBytes);
+    write32(unpadded, samples.at - 8, read32(unpadded, samples.at - 8) - kExtraBytes);
+    write32(unpadded, samples.at + 4, samples.size - kExtraBytes);
     EXPECT_TRUE(unpadded == std::string(plain->bytes.begin(), plain->bytes.end()));
 
     // And FluidSynth, loading each as a file, finds the same presets playing the same.
@@ -434,7 +435,9 @@ TEST(SoundFontStackTest, ASoundFontThatCannotBeLoadedThrowsNamingIt) {
         {"missing.sf2", "No such file or directory"},
         {"text.sf2", "not a soundfont FluidSynth can load"},
     };
-    for (const auto& [name, reason] : cases) {
+    for (const auto& entry : cases) {
+        const std::string& name = std::get<0>(entry);
+        const std::string& reason = std::get<1>(entry);
         const std::string path = (folder.path() / name).string();
         TestSynth synth([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
             SoundFontStack stack(fluid, settings, path);

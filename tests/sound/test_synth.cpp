@@ -1,5 +1,7 @@
 #include "tests/sound/test_synth.h"
 
+#include <cstddef>
+
 namespace vesprill {
 
 TestSynth::TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
@@ -21,13 +23,14 @@ std::vector<float> TestSynth::render(const std::vector<std::uint8_t>& piece) {
     fluid_player_play(player);
     std::vector<float> out;
     constexpr int kBlock = 512;
+    constexpr std::size_t kBlockSamples = std::size_t{2} * kBlock;  // stereo
     const int maxBlocks = 120 * 44100 / kBlock;
     for (int tail = 0, block = 0; tail < 100 && block < maxBlocks; ++block) {
         if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
             ++tail;
         }
-        out.resize(out.size() + 2 * kBlock);
-        float* at = out.data() + out.size() - 2 * kBlock;
+        out.resize(out.size() + kBlockSamples);
+        float* at = out.data() + out.size() - kBlockSamples;
         fluid_synth_write_float(synth_, kBlock, at, 0, 2, at, 1, 2);
     }
     delete_fluid_player(player);
