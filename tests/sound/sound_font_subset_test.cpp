@@ -476,5 +476,101 @@ TEST(SoundFontStackTest, ALaterPartThatCannotBeLoadedLeavesWhatIsLoaded) {
     EXPECT_GT(loudest(synth.render(pianoNote())), 0.01F) << "the piano is silent";
 }
 
+std::string little(std::uint32_t value, int bytes) {
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    for (int i = 0; i < bytes; ++i) {
+        out[static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+    }
+    return out;
+}
+std::string chunk(std::string_view name, const std::string& data) {
+    return tag(name, static_cast<std::uint32_t>(data.size())) + data;
+}
+std::string recordName(std::string_view name) {
+    return std::string(name) + std::string(20 - name.size(), '\0');
+}
+
+// A soundfont of programs 0 and 1 in bank 0, each on a looped sample of its own, a sine and a
+// square as long as each other: a part of either program is of the other's size.
+std::string twoProgramSoundFont() {
+    constexpr std::uint32_t kPoints = 32;
+    std::string samples;
+    std::string sampleHeaders;
+    for (std::uint32_t s = 0; s < 2; ++s) {
+        const std::uint32_t start = s * (kPoints + 46);
+        for (std::uint32_t point = 0; point < kPoints; ++point) {
+            const double phase = 2 * 3.14159265358979 * point / 16;
+            const double value = s == 0 ? std::sin(phase) : (std::sin(phase) < 0 ? -1 : 1);
+            samples +=
+                little(static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 12000)), 2);
+        }
+        samples += std::string(std::size_t{2} * 46, '\0');
+        // Start, end, loop start and end, rate, original key, correction, link, mono.
+        sampleHeaders += recordName(s == 0 ? "sine" : "square") + little(start, 4) +
+                         little(start + kPoints, 4) + little(start + 16, 4) +
+                         little(start + kPoints, 4) + little(22050, 4) + little(69, 1) +
+                         little(0, 1) + little(0, 2) + little(1, 2);
+    }
+    sampleHeaders += recordName("EOS") + std::string(26, '\0');
+    // Preset and instrument i own bag i; the third of each is the terminal record.
+    std::string presets;
+    std::string instruments;
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        const std::string_view name = i == 0 ? "sine" : "square";
+        presets += recordName(i < 2 ? name : "EOP") + little(i < 2 ? i : 0, 2) + little(0, 2) +
+                   little(i, 2) + std::string(12, '\0');
+        instruments += recordName(i < 2 ? name : "EOI") + little(i, 2);
+    }
+    const std::string pdta =
+        "pdta" + chunk("phdr", presets) +
+        chunk("pbag", little(0, 4) + little(1, 2) + little(0, 2) + little(2, 2) + little(0, 2)) +
+        chunk("pmod", std::string(10, '\0')) +
+        chunk("pgen", little(41, 2) + little(0, 2) + little(41, 2) + little(1, 2) + little(0, 4)) +
+        chunk("inst", instruments) +
+        chunk("ibag", little(0, 4) + little(2, 2) + little(0, 2) + little(4, 2) + little(0, 2)) +
+        chunk("imod", std::string(10, '\0')) +
+        chunk("igen", little(54, 2) + little(1, 2) + little(53, 2) + little(0, 2) + little(54, 2) +
+                          little(1, 2) + little(53, 2) + little(1, 2) + little(0, 4)) +
+        chunk("shdr", sampleHeaders);
+    const std::string info = "INFO" + chunk("ifil", little(2, 2) + little(1, 2)) +
+                             chunk("isng", std::string("EMU8000\0", 8)) +
+                             chunk("INAM", std::string("two\0", 4));
+    return chunk("RIFF", "sfbk" + chunk("LIST", info) +
+                             chunk("LIST", "sdta" + chunk("smpl", samples)) + chunk("LIST", pdta));
+}
+
+// FluidSynth keeps the sample data of what it loads by file name and the data's place and
+// size; a second part of one file with data of the first one's size must still bring its own.
+TEST(SoundFontStackTest, PartsOfOneSizePlayTheirOwnSamples) {
+    const SoundFolder folder;
+    folder.put("two.sf2", twoProgramSoundFont());
+    const std::string path = (folder.path() / "two.sf2").string();
+    const std::optional<SoundFontSubset> sine = soundFontSubset(path, ProgramSet().set(0));
+    const std::optional<SoundFontSubset> square = soundFontSubset(path, ProgramSet().set(1));
+    ASSERT_TRUE(sine);
+    ASSERT_TRUE(square);
+    ASSERT_EQ(sine->samplePoints, square->samplePoints);
+
+    const std::string piece = oneTrackMidi(std::string("\x00\xc0\x01\x00\x90\x45\x64", 7) +
+                                           std::string("\x83\x60\x80\x45\x00\x00\xff\x2f\x00", 9));
+    const std::vector<std::uint8_t> pieceBytes(piece.begin(), piece.end());
+    TestSynth whole([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        ASSERT_NE(fluid_synth_sfload(fluid, path.c_str(), 1), FLUID_FAILED);
+    });
+    bool inParts = false;
+    TestSynth parts([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
+        SoundFontStack stack(fluid, settings, path);
+        stack.cover(ProgramSet().set(0));
+        stack.cover(ProgramSet().set(1));
+        inParts = stack.inParts();
+    });
+    EXPECT_TRUE(inParts);
+    const std::vector<float> fromWhole = whole.render(pieceBytes);
+    const std::vector<float> fromParts = parts.render(pieceBytes);
+    EXPECT_GT(loudest(fromWhole), 0.01F);
+    EXPECT_TRUE(fromParts == fromWhole) << "the square plays another sample";
+}
+
 }  // namespace
 }  // namespace vesprill
