@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the INI layer, the sound files and the phrases.txt parser with
-# clang and runs each for a few seconds from the committed seed files. Inputs the fuzzer finds
-# stay in a scratch folder, out of the tree; an input that fails is kept there too and its
-# path printed.
+# Builds the fuzz targets of the INI layer, the sound files, the soundfont's cut into parts and
+# the phrases.txt parser with clang and runs each for a few seconds from the committed seed
+# files. Inputs the fuzzer finds stay in a scratch folder, out of the tree; an input that fails
+# is kept there too and its path printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build-fuzz}"
