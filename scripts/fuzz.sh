@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the INI layer, the sound files and the phrases.txt parser with
-# clang and runs each for a few seconds from the committed seed files. Inputs the fuzzer finds
-# stay in a scratch folder, out of the tree; an input that fails is kept there too and its
-# path printed.
+# Builds the fuzz targets of the INI layer, the sound files, the soundfont's cut into parts and
+# the phrases.txt parser with clang and runs each for a few seconds from the committed seed
+# files. Inputs the fuzzer finds stay in a scratch folder, out of the tree; an input that fails
+# is kept there too and its path printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build-fuzz}"
@@ -35,5 +35,6 @@ for target in profile_read_fuzzer profile_write_fuzzer; do
 done
 run wave_fuzzer "$dir-sound/wave_fuzzer" tests/sound/fuzz/corpus/wave 4096
 run midi_fuzzer "$dir-sound/midi_fuzzer" tests/sound/fuzz/corpus/midi 4096
+run sound_font_fuzzer "$dir-sound/sound_font_fuzzer" tests/sound/fuzz/corpus/soundfont 4096
 run phrase_text_fuzzer "$dir-game/phrase_text_fuzzer" tests/game/fuzz/corpus 4096
 rm -rf "$scratch"

@@ -87,6 +87,12 @@ bool readTrack(ByteReader track, ProgramSet& programs) {
             }
             continue;
         }
+        if (*status == 0xFF || *status == 0xF0 || *status == 0xF7) {
+            // Meta and sysex events end running status. FluidSynth's player reads a data byte
+            // after one as another such event, and finds program changes where this would
+            // skip data: such a track is not followed.
+            runningStatus = 0;
+        }
         if (*status == 0xFF) {
             const auto type = track.byte();
             const auto length = track.variableLength();

@@ -12,6 +12,7 @@
 #include "sound/midi_programs.h"
 #include "sound/music_stream.h"
 #include "tests/sound/sound_folder.h"
+#include "tests/sound/test_synth.h"
 
 namespace vesprill {
 namespace {
@@ -19,63 +20,6 @@ namespace {
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
-
-// A synthesizer set up as the music stream sets up its own, whose soundfont `load` gives it.
-class Synth {
-  public:
-    explicit Synth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
-        : settings_(new_fluid_settings()) {
-        fluid_settings_setnum(settings_, "synth.sample-rate", 44100);
-        fluid_settings_setnum(settings_, "synth.gain", 1.2);
-        synth_ = new_fluid_synth(settings_);
-        load(synth_, settings_);
-    }
-    ~Synth() {
-        delete_fluid_synth(synth_);
-        delete_fluid_settings(settings_);
-    }
-    Synth(const Synth&) = delete;
-    Synth& operator=(const Synth&) = delete;
-
-    // The whole piece as the stream renders it, float stereo in device-sized blocks, with
-    // what dies away after its last event.
-    std::vector<float> render(const std::vector<std::uint8_t>& piece) {
-        fluid_player_t* player = new_fluid_player(synth_);
-        fluid_player_add_mem(player, piece.data(), piece.size());
-        fluid_player_play(player);
-        std::vector<float> out;
-        constexpr int kBlock = 512;
-        const int maxBlocks = 120 * 44100 / kBlock;
-        for (int tail = 0, block = 0; tail < 100 && block < maxBlocks; ++block) {
-            if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
-                ++tail;
-            }
-            out.resize(out.size() + 2 * kBlock);
-            float* at = out.data() + out.size() - 2 * kBlock;
-            fluid_synth_write_float(synth_, kBlock, at, 0, 2, at, 1, 2);
-        }
-        delete_fluid_player(player);
-        return out;
-    }
-
-    // Bank, program and name of every preset the synthesizer can choose from.
-    std::set<std::tuple<int, int, std::string>> presets() const {
-        std::set<std::tuple<int, int, std::string>> all;
-        for (int i = 0; i < fluid_synth_sfcount(synth_); ++i) {
-            fluid_sfont_t* font = fluid_synth_get_sfont(synth_, i);
-            fluid_sfont_iteration_start(font);
-            while (fluid_preset_t* preset = fluid_sfont_iteration_next(font)) {
-                all.emplace(fluid_preset_get_banknum(preset), fluid_preset_get_num(preset),
-                            fluid_preset_get_name(preset));
-            }
-        }
-        return all;
-    }
-
-  private:
-    fluid_settings_t* settings_;
-    fluid_synth_t* synth_ = nullptr;
-};
 
 // The soundfont loaded whole, each instrument's samples read as a piece first chooses it.
 void loadWhole(fluid_synth_t* synth, fluid_settings_t* settings) {
@@ -97,8 +41,8 @@ std::function<void(fluid_synth_t*, fluid_settings_t*)> loadInParts(
 TEST(SoundFontStackTest, ThePartsPlayTheGamesMusicSampleForSampleAsTheWholeSoundFont) {
     const std::vector<std::uint8_t> piece = bytesOf(defaultSound("リズム.mid"));
     bool inParts = false;
-    Synth whole(&loadWhole);
-    Synth parts(loadInParts(piece, inParts));
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
     EXPECT_TRUE(inParts) << "the soundfont was loaded whole";
 
     std::set<std::tuple<int, int, std::string>> expected;
@@ -116,6 +60,24 @@ TEST(SoundFontStackTest, ThePartsPlayTheGamesMusicSampleForSampleAsTheWholeSound
     EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
 }
 
+// Checks that the piece, loaded as the stream loads it, sounds as from the whole soundfont,
+// and sounds at all; gives whether the stack held the soundfont in parts only.
+bool soundsAsTheWholeSoundFont(const std::vector<std::uint8_t>& piece) {
+    bool inParts = false;
+    TestSynth whole(&loadWhole);
+    TestSynth parts(loadInParts(piece, inParts));
+    const std::vector<float> fromWhole = whole.render(piece);
+    const std::vector<float> fromParts = parts.render(piece);
+    EXPECT_EQ(fromParts.size(), fromWhole.size());
+    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
+    float loudest = 0;
+    for (const float sample : fromParts) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+    return inParts;
+}
+
 // Programs a bank does not have fall back to bank 0's, a drum kit missing to kit 0; a
 // reset sysex takes every channel back to program 0.
 TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
@@ -129,20 +91,18 @@ TEST(SoundFontStackTest, AProgramABankLacksFallsBackAsInTheWholeSoundFont) {
         std::string("\x00\x99\x26\x64\x83\x60\x89\x26\x00", 9) +
         std::string("\x00\xf0\x05\x7e\x7f\x09\x01\xf7", 8) +  // General MIDI on
         std::string("\x00\x90\x3c\x64\x83\x60\x80\x3c\x00", 9) + std::string("\x00\xff\x2f\x00", 4);
-    const std::vector<std::uint8_t> piece = bytesOf(oneTrackMidi(track));
-    bool inParts = false;
-    Synth whole(&loadWhole);
-    Synth parts(loadInParts(piece, inParts));
-    EXPECT_TRUE(inParts);
-    const std::vector<float> fromWhole = whole.render(piece);
-    const std::vector<float> fromParts = parts.render(piece);
-    ASSERT_EQ(fromParts.size(), fromWhole.size());
-    EXPECT_TRUE(fromParts == fromWhole) << "the parts sound different";
-    float loudest = 0;
-    for (const float sample : fromParts) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
-    EXPECT_GT(loudest, 0.01F) << "nothing sounded";
+    EXPECT_TRUE(soundsAsTheWholeSoundFont(bytesOf(oneTrackMidi(track))));
+}
+
+// The strings' last sample ends the sample data short of its guard points, which the cut does
+// not take: the piece, loaded in parts as far as they go, sounds as with the whole soundfont.
+TEST(SoundFontStackTest, APieceOnProgramsNoPartHoldsSoundsAsWithTheWholeSoundFont) {
+    const std::string track =
+        std::string("\x00\xc0\x30\x00\xc1\x31\x00\xc2\x00", 9) +
+        std::string("\x00\x90\x3c\x64\x00\x91\x43\x64\x00\x92\x30\x64", 12) +
+        std::string("\x87\x40\x80\x3c\x00\x00\x81\x43\x00\x00\x82\x30\x00", 13) +
+        std::string("\x00\xff\x2f\x00", 4);
+    soundsAsTheWholeSoundFont(bytesOf(oneTrackMidi(track)));
 }
 
 }  // namespace
