@@ -117,15 +117,15 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> kRecordLists
     {"shdr", 46},
 }};
 enum List {
-    kPresets,
-    kPresetBags,
-    kPresetMods,
-    kPresetGens,
-    kInstruments,
-    kBags,
-    kMods,
-    kGens,
-    kSamples
+    PresetHeaders,
+    PresetBags,
+    PresetMods,
+    PresetGens,
+    InstrumentHeaders,
+    InstrumentBags,
+    InstrumentMods,
+    InstrumentGens,
+    SampleHeaders
 };
 
 bool splitPresetData(const std::vector<std::uint8_t>& pdta, std::array<Records, 9>& lists) {
@@ -258,8 +258,11 @@ void appendLevel(std::vector<std::uint8_t>& out, const std::array<Records, 9>& l
                                                    : list == 1 ? bagOut
                                                    : list == 2 ? modOut
                                                                : genOut;
-        appendTag(out, kRecordLists[static_cast<std::size_t>(headerList + list)].first,
-                  static_cast<std::uint32_t>(records.size()));
+        appendTag(
+            out,
+            kRecordLists[static_cast<std::size_t>(headerList) + static_cast<std::size_t>(list)]
+                .first,
+            static_cast<std::uint32_t>(records.size()));
         append(out, records.data(), records.size());
     }
 }
@@ -331,34 +334,35 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
     Layout layout;
     std::array<Records, 9> lists;
     if (!readLayout(file, layout) || !splitPresetData(layout.pdta, lists) ||
-        !rangesHold(lists[kPresets], 24, lists[kPresetBags]) ||
-        !rangesHold(lists[kPresetBags], 0, lists[kPresetGens]) ||
-        !rangesHold(lists[kPresetBags], 2, lists[kPresetMods]) ||
-        !rangesHold(lists[kInstruments], 20, lists[kBags]) ||
-        !rangesHold(lists[kBags], 0, lists[kGens]) || !rangesHold(lists[kBags], 2, lists[kMods])) {
+        !rangesHold(lists[PresetHeaders], 24, lists[PresetBags]) ||
+        !rangesHold(lists[PresetBags], 0, lists[PresetGens]) ||
+        !rangesHold(lists[PresetBags], 2, lists[PresetMods]) ||
+        !rangesHold(lists[InstrumentHeaders], 20, lists[InstrumentBags]) ||
+        !rangesHold(lists[InstrumentBags], 0, lists[InstrumentGens]) ||
+        !rangesHold(lists[InstrumentBags], 2, lists[InstrumentMods])) {
         return std::nullopt;
     }
 
-    Selection presets(lists[kPresets].count - 1);
+    Selection presets(lists[PresetHeaders].count - 1);
     for (std::uint32_t p = 0; p < presets.size(); ++p) {
-        const std::uint16_t program = read16(lists[kPresets].at(p) + 20);
+        const std::uint16_t program = read16(lists[PresetHeaders].at(p) + 20);
         if (program < programs.size() && programs.test(program)) {
             presets.keep(p);
         }
     }
-    Selection instruments(lists[kInstruments].count - 1);
-    Selection samples(lists[kSamples].count - 1);
-    if (!markTargets(presets, lists[kPresets], 24, lists[kPresetBags], lists[kPresetGens],
+    Selection instruments(lists[InstrumentHeaders].count - 1);
+    Selection samples(lists[SampleHeaders].count - 1);
+    if (!markTargets(presets, lists[PresetHeaders], 24, lists[PresetBags], lists[PresetGens],
                      kInstrumentGenerator, instruments) ||
-        !markTargets(instruments, lists[kInstruments], 20, lists[kBags], lists[kGens],
-                     kSampleGenerator, samples)) {
+        !markTargets(instruments, lists[InstrumentHeaders], 20, lists[InstrumentBags],
+                     lists[InstrumentGens], kSampleGenerator, samples)) {
         return std::nullopt;
     }
     // A stereo half keeps its other half, so that the link it names still leads to it.
     for (bool added = true; added;) {
         added = false;
         for (std::uint32_t s = 0; s < samples.size(); ++s) {
-            const std::uint8_t* header = lists[kSamples].at(s);
+            const std::uint8_t* header = lists[SampleHeaders].at(s);
             const std::uint16_t link = read16(header + 42);
             if (samples.kept(s) && (read16(header + 44) & kLinkedSampleTypes) != 0 &&
                 link < samples.size() && !samples.kept(link)) {
@@ -387,7 +391,7 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
         if (!samples.kept(s)) {
             continue;
         }
-        const std::uint8_t* header = lists[kSamples].at(s);
+        const std::uint8_t* header = lists[SampleHeaders].at(s);
         const std::uint32_t start = read32(header + 20);
         const std::uint32_t end = read32(header + 24);
         const std::uint32_t loopStart = read32(header + 28);
@@ -416,14 +420,14 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
         }
         points += playedEnd - start + kGuardPoints;
     }
-    append(sampleHeaders, lists[kSamples].at(lists[kSamples].count - 1), 46);
+    append(sampleHeaders, lists[SampleHeaders].at(lists[SampleHeaders].count - 1), 46);
     points += extraPoints;
     const std::size_t sampleBytes = std::size_t{points} * 2;
 
     std::vector<std::uint8_t> presetData;
     append(presetData, reinterpret_cast<const std::uint8_t*>("pdta"), 4);
-    appendLevel(presetData, lists, kPresets, 24, presets, kInstrumentGenerator, instruments);
-    appendLevel(presetData, lists, kInstruments, 20, instruments, kSampleGenerator, samples);
+    appendLevel(presetData, lists, PresetHeaders, 24, presets, kInstrumentGenerator, instruments);
+    appendLevel(presetData, lists, InstrumentHeaders, 20, instruments, kSampleGenerator, samples);
     appendTag(presetData, "shdr", static_cast<std::uint32_t>(sampleHeaders.size()));
     append(presetData, sampleHeaders.data(), sampleHeaders.size());
 

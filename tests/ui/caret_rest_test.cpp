@@ -35,8 +35,8 @@ class CaretRestTest : public ::testing::Test {
     void SetUp() override {
         desktopFlashTime_ = flashTime();
         QGuiApplication::styleHints()->setCursorFlashTime(1000);
-        field_.show();
-        field_.setFocus();
+        field.show();
+        field.setFocus();
     }
     void TearDown() override {
         QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime_);
@@ -44,17 +44,17 @@ class CaretRestTest : public ::testing::Test {
 
     void press(Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(&field_, &event);
+        QCoreApplication::sendEvent(&field, &event);
     }
 
-    QLineEdit field_;
+    QLineEdit field;
 
   private:
     int desktopFlashTime_ = 0;
 };
 
 TEST_F(CaretRestTest, TheCaretStopsBlinkingWhenLeftAloneAndBlinksAgainAtTheNextKey) {
-    CaretRest rest(&field_, 50ms);
+    CaretRest rest(&field, 50ms);
     EXPECT_EQ(flashTime(), 1000);
     ASSERT_TRUE(waitFor([&] { return rest.resting(); })) << "the caret went on blinking";
     EXPECT_EQ(flashTime(), 0) << "a flash time of 0 holds the caret lit";
@@ -62,13 +62,13 @@ TEST_F(CaretRestTest, TheCaretStopsBlinkingWhenLeftAloneAndBlinksAgainAtTheNextK
     press(Qt::Key_A);
     EXPECT_FALSE(rest.resting());
     EXPECT_EQ(flashTime(), 1000) << "the desktop's blink did not come back";
-    EXPECT_EQ(field_.text(), QStringLiteral("a")) << "the key was kept from the field";
+    EXPECT_EQ(field.text(), QStringLiteral("a")) << "the key was kept from the field";
     EXPECT_TRUE(waitFor([&] { return rest.resting(); }));
 }
 
 TEST_F(CaretRestTest, ItsEndGivesTheBlinkBack) {
     {
-        CaretRest rest(&field_, 20ms);
+        CaretRest rest(&field, 20ms);
         ASSERT_TRUE(waitFor([&] { return rest.resting(); }));
     }
     EXPECT_EQ(flashTime(), 1000) << "a caret rest that ends leaves the caret resting";
@@ -76,7 +76,7 @@ TEST_F(CaretRestTest, ItsEndGivesTheBlinkBack) {
 
 TEST_F(CaretRestTest, ADesktopThatDoesNotBlinkIsLeftAsItIs) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    CaretRest rest(&field_, 20ms);
+    CaretRest rest(&field, 20ms);
     QElapsedTimer clock;
     clock.start();
     waitFor([&] { return clock.elapsed() > 100; });
