@@ -1,5 +1,6 @@
 #include "sound/sound_font_stack.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -102,6 +103,19 @@ int closeSoundFont(void* handle) {
     return closed ? FLUID_OK : FLUID_FAILED;
 }
 
+// FluidSynth goes over the samples of a soundfont it loads at once with a team of OpenMP
+// threads. A part's few dozen samples take well under a millisecond on one thread, where a
+// team's threads would be started, and spin, beside Qt's own start. The library is there
+// whenever FluidSynth was built with OpenMP; without it there is no team to keep small.
+void keepLoadingOnThisThread() {
+    using SetThreadCount = void (*)(int);
+    static const auto setThreadCount =
+        reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setThreadCount != nullptr) {
+        setThreadCount(1);
+    }
+}
+
 }  // namespace
 
 SoundFontStack::SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings, std::string path)
@@ -147,6 +161,7 @@ bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
     }
     // A part is read into the synthesizer whole as it loads: nothing is left to read later.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 0);
+    keepLoadingOnThisThread();
     pendingPart = {&path_, &part->bytes};
     const int id = fluid_synth_sfload(synth_, path_.c_str(), resetPresets ? 1 : 0);
     pendingPart = {};
