@@ -109,10 +109,10 @@ int closeSoundFont(void* handle) {
 // whenever FluidSynth was built with OpenMP; without it there is no team to keep small.
 void keepLoadingOnThisThread() {
     using SetThreadCount = void (*)(int);
-    static const auto setThreadCount =
+    static const auto kSetThreadCount =
         reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-    if (setThreadCount != nullptr) {
-        setThreadCount(1);
+    if (kSetThreadCount != nullptr) {
+        kSetThreadCount(1);
     }
 }
 
