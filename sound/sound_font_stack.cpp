@@ -103,11 +103,11 @@ int closeSoundFont(void* handle) {
     return closed ? FLUID_OK : FLUID_FAILED;
 }
 
-// FluidSynth goes over the samples of a soundfont it loads at once with a team of OpenMP
-// threads. A part's few dozen samples take well under a millisecond on one thread, where a
-// team's threads would be started, and spin, beside Qt's own start. The library is there
-// whenever FluidSynth was built with OpenMP; without it there is no team to keep small.
-void keepLoadingOnThisThread() {
+}  // namespace
+
+void keepSoundFontLoadingOnThisThread() {
+    // The library is there whenever FluidSynth was built with OpenMP; without it there is no
+    // team to keep small.
     using SetThreadCount = void (*)(int);
     static const auto kSetThreadCount =
         reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
@@ -115,8 +115,6 @@ void keepLoadingOnThisThread() {
         kSetThreadCount(1);
     }
 }
-
-}  // namespace
 
 SoundFontStack::SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings, std::string path)
     : synth_(synth), settings_(settings), path_(std::move(path)) {
@@ -161,7 +159,7 @@ bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
     }
     // A part is read into the synthesizer whole as it loads: nothing is left to read later.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 0);
-    keepLoadingOnThisThread();
+    keepSoundFontLoadingOnThisThread();
     pendingPart = {&path_, &part->bytes};
     const int id = fluid_synth_sfload(synth_, path_.c_str(), resetPresets ? 1 : 0);
     pendingPart = {};

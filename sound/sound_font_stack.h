@@ -19,6 +19,12 @@ class SoundFontError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// FluidSynth goes over the samples of a soundfont it loads at once with a team of OpenMP
+// threads, one a core. A part's few dozen samples take well under a millisecond on one thread,
+// where a team's threads would be started, and spin, beside Qt's own start. Keeps the loads
+// the calling thread makes from then on to that thread alone.
+void keepSoundFontLoadingOnThisThread();
+
 // One soundfont loaded into a synthesizer a part at a time, as the pieces it plays need
 // presets: each part holds the presets of some programs in every bank, with their
 // instruments and samples. A program change, and the fallback when a bank lacks the program,

@@ -1,11 +1,15 @@
 #include "tests/sound/test_synth.h"
 
+#include "sound/sound_font_stack.h"
+
 #include <cstddef>
 
 namespace vesprill {
 
 TestSynth::TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
     : settings_(new_fluid_settings()) {
+    // As the program loads: an OpenMP team's synchronisation is out of ThreadSanitizer's sight.
+    keepSoundFontLoadingOnThisThread();
     fluid_settings_setnum(settings_, "synth.sample-rate", 44100);
     fluid_settings_setnum(settings_, "synth.gain", 1.2);
     synth_ = new_fluid_synth(settings_);
