@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -16,7 +17,23 @@ CueSet::~CueSet() {
 }
 
 void CueSet::beginOpening() {
-    opener_.emplace([this] { openAll(); });
+    // SDL's audio connects to the session bus as it starts, and so does Qt's accessibility
+    // bridge while the window is built. With no session bus running, libdbus starts one for
+    // each, and two such starts at once could leave both threads waiting on each other: the
+    // window is built only once the audio device is open.
+    std::promise<void> deviceOpen;
+    std::future<void> opened = deviceOpen.get_future();
+    opener_.emplace([this, &deviceOpen] {
+        std::shared_ptr<AudioDevice> device;
+        try {
+            device = AudioDevice::acquire();
+        } catch (...) {
+            // Opening the first player meets the same failure and reports it.
+        }
+        deviceOpen.set_value();
+        openAll();
+    });
+    opened.wait();
 }
 
 void CueSet::finishOpening() {
