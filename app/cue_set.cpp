@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <utility>
@@ -16,24 +17,40 @@ CueSet::~CueSet() {
     opener_.reset();
 }
 
+namespace {
+
+// With no bus address given, libdbus may start a session bus of its own for whoever asks
+// first.
+bool sessionBusMayBeStarted() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address == nullptr || *address == '\0';
+}
+
+}  // namespace
+
 void CueSet::beginOpening() {
     // SDL's audio connects to the session bus as it starts, and so does Qt's accessibility
-    // bridge while the window is built. With no session bus running, libdbus starts one for
-    // each, and two such starts at once could leave both threads waiting on each other: the
-    // window is built only once the audio device is open.
-    std::promise<void> deviceOpen;
-    std::future<void> opened = deviceOpen.get_future();
-    opener_.emplace([this, &deviceOpen] {
+    // bridge while the window is built. Where libdbus would start a session bus for each, two
+    // such starts at once could leave both threads waiting on each other: the window is then
+    // built only once the audio device is open. A desktop session names its bus, and there
+    // the two connect side by side.
+    const bool waitForDevice = sessionBusMayBeStarted();
+    // The thread keeps the promise: this call may return before the device is open.
+    auto deviceOpen = std::make_shared<std::promise<void>>();
+    std::future<void> opened = deviceOpen->get_future();
+    opener_.emplace([this, deviceOpen] {
         std::shared_ptr<AudioDevice> device;
         try {
             device = AudioDevice::acquire();
         } catch (...) {
             // Opening the first player meets the same failure and reports it.
         }
-        deviceOpen.set_value();
+        deviceOpen->set_value();
         openAll();
     });
-    opened.wait();
+    if (waitForDevice) {
+        opened.wait();
+    }
 }
 
 void CueSet::finishOpening() {
