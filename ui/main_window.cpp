@@ -123,6 +123,10 @@ void MainWindow::buildMenu() {
 
     auto menu = [this](const char* name, const QString& caption) {
         auto* submenu = new QMenu(caption, menuBar_);
+        // A popup is a window of its own and would not inherit the bar's face; in the
+        // desktop's default face its Japanese would come from a second fallback font, a
+        // few megabytes more for the same glyph designs.
+        submenu->setFont(windowFont());
         submenu->setObjectName(QString::fromLatin1(name));
         submenu->menuAction()->setObjectName(QString::fromLatin1(name));
         menuBar_->addMenu(submenu);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -72,6 +73,18 @@ TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
     }
     EXPECT_TRUE(window.voiceOn());
     EXPECT_TRUE(window.musicOn());
+}
+
+TEST_F(MenuTest, PopupsShowTheBarsFace) {
+    auto* bar = component<QMenuBar>("menuBar");
+    ASSERT_NE(bar, nullptr);
+    for (QAction* title : bar->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->font(), bar->font());
+        EXPECT_EQ(QFontInfo(menu->font()).family(), QFontInfo(bar->font()).family());
+    }
 }
 
 TEST_F(MenuTest, EndTypingIgnoresBeingChosenWhileDisabled) {
