@@ -71,6 +71,13 @@ if [ "$with_tipp10" = 1 ]; then
     commands+=("$(command -v tipp10)")
     labels+=("TIPP10")
 fi
+# The bare window again, with the game's sound libraries opening a device and a synthesizer
+# beside it: what no start-up of the game can go below.
+names+=(floor)
+titles+=("bare Qt window with sound")
+commands+=("$build/bench/startup/bare_window_with_sound")
+labels+=("bare + sound libs")
+floor=$((${#names[@]} - 1))
 count=${#names[@]}
 
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
@@ -141,6 +148,9 @@ if [ "$with_tipp10" = 1 ]; then
     echo "VESPRILL / TIPP10, start-up: $(ratio "${median_ms[0]}" "${median_ms[2]}")x" \
         "(aim: at most 1.00x)"
 fi
+echo "bare Qt window with the sound libraries / bare Qt window, start-up:" \
+    "$(ratio "${median_ms[$floor]}" "${median_ms[1]}")x; VESPRILL / it:" \
+    "$(ratio "${median_ms[0]}" "${median_ms[$floor]}")x"
 echo "VESPRILL - bare Qt window, peak after start-up: +$(mib $((${median_kib[0]%.*} - ${median_kib[1]%.*}))) MiB" \
     "(aim: at most +15 MiB)"
 
@@ -171,6 +181,7 @@ wakeups() {
 echo
 echo "wake-ups: context switches per second of the whole process, over 10 s"
 for i in $(seq 1 $((count - 1))); do
+    [ "$i" != "$floor" ] || continue
     launch "$i"
     read -r ms pid <<<"$shown"
     sleep 3
