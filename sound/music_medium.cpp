@@ -13,7 +13,7 @@ MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
         throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
     try {
-        stream_ = MusicStream::acquire(std::move(device));
+        stream_ = MusicStream::acquire(std::move(device), file_.bytes());
         stream_->prepare(file_.bytes());
     } catch (const SoundFontError&) {
         throw;  // not this file's fault: the message names the soundfont

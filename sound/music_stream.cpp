@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "sound/midi_programs.h"
+#include "sound/sound_font_subset.h"
+#include "sound/voices_at_once.h"
 
 namespace vesprill {
 
@@ -20,7 +22,21 @@ constexpr double kGain = 1.2;
 // 44.1 kHz.
 constexpr int kDrainFrames = 8192;
 
+// FluidSynth's default. A voice, with the 64 entries of the event queue made for it, takes
+// some 10 KB, so 256 of them take 2.4 MB more than 16; but with too few voices, notes are cut
+// short to free theirs.
+constexpr int kMostVoices = 256;
+// Never fewer: the event queue, sized by the voices, also carries the synthesizer's resets.
+constexpr int kFewestVoices = 16;
+
 std::atomic<int> soundFontLoadCount{0};
+
+int voicesFor(const std::vector<std::uint8_t>& piece, const std::optional<KeyVoices>& keys,
+              double sampleRate) {
+    const std::optional<int> most =
+        keys ? mostVoicesAtOnce(piece, *keys, sampleRate) : std::nullopt;
+    return std::clamp(most.value_or(kMostVoices), kFewestVoices, kMostVoices);
+}
 
 }  // namespace
 
@@ -50,12 +66,13 @@ class MusicStream::Hold {
 };
 
 std::shared_ptr<MusicStream> MusicStream::acquire(std::shared_ptr<AudioDevice> device,
+                                                  const std::vector<std::uint8_t>& firstPiece,
                                                   const std::string& soundFont) {
     static std::weak_ptr<MusicStream> current;
     if (auto stream = current.lock()) {
         return stream;
     }
-    std::shared_ptr<MusicStream> stream(new MusicStream(std::move(device), soundFont));
+    std::shared_ptr<MusicStream> stream(new MusicStream(std::move(device), soundFont, firstPiece));
     current = stream;
     return stream;
 }
@@ -64,7 +81,12 @@ int MusicStream::soundFontLoads() {
     return soundFontLoadCount.load();
 }
 
-MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont)
+int MusicStream::polyphony() const {
+    return polyphony_.load();
+}
+
+MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont,
+                         const std::vector<std::uint8_t>& firstPiece)
     : device_(std::move(device)),
       converter_(device_->format(), device_->channels(), AudioDevice::kBufferFrames),
       rendered_(static_cast<std::size_t>(converter_.maxFrames()) * 2),
@@ -73,17 +95,25 @@ MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string&
     if (settings_ == nullptr) {
         throw std::runtime_error("FluidSynth could not be set up");
     }
+    // The voices are made with the synthesizer, so the first piece's part is cut first: its
+    // zones tell how many a note can start. The part then loads as it is.
+    const ProgramSet programs = programsChosenBy(firstPiece);
+    std::optional<SoundFontSubset> part = soundFontSubset(soundFont, programs);
+    polyphony_ = voicesFor(firstPiece, part ? std::optional<KeyVoices>(part->voices) : std::nullopt,
+                           device_->frequency());
     fluid_settings_setnum(settings_, "synth.sample-rate", device_->frequency());
     fluid_settings_setnum(settings_, "synth.gain", kGain);
+    fluid_settings_setint(settings_, "synth.polyphony", polyphony_);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         delete_fluid_settings(settings_);
         throw std::runtime_error("FluidSynth could not be set up");
     }
     try {
-        // Program 0: where every channel starts, and what a missing program falls back to.
+        // Program 0, where every channel starts and what a missing program falls back to, is
+        // among those the piece chooses.
         soundFont_.emplace(synth_, settings_, soundFont);
-        soundFont_->cover(ProgramSet().set(0));
+        soundFont_->cover(programs, std::move(part));
     } catch (...) {
         delete_fluid_synth(synth_);
         delete_fluid_settings(settings_);
@@ -106,15 +136,30 @@ MusicStream::~MusicStream() {
 void MusicStream::prepare(const std::vector<std::uint8_t>& bytes) {
     const ProgramSet programs = programsChosenBy(bytes);
     std::unique_lock lock(mutex_);
-    if (soundFont_->covers(programs)) {
+    // While a piece plays the audio thread renders the synth, and the presets are added
+    // under its lock; voices are added only when nothing plays, so that the mixer's own share
+    // of them is not made on the audio thread: the piece's start adds them then.
+    if (player_ != nullptr) {
+        soundFont_->cover(programs);
         return;
     }
-    // With no piece the audio thread leaves the synth alone; while one plays, it renders the
-    // synth and the presets are added under its lock.
-    if (player_ == nullptr) {
-        lock.unlock();
-    }
+    // With no piece the audio thread leaves the synth alone.
+    lock.unlock();
     soundFont_->cover(programs);
+    fitVoicesTo(bytes);
+}
+
+void MusicStream::fitVoicesTo(const std::vector<std::uint8_t>& bytes) {
+    const int needed = voicesFor(bytes, soundFont_->voices(), device_->frequency());
+    if (needed <= polyphony_) {
+        return;
+    }
+    fluid_synth_set_polyphony(synth_, needed);
+    polyphony_ = needed;
+    // The mixer takes its new voices as it next renders: here, a block unheard, rather than
+    // in the audio thread.
+    float* drained = drained_.data();
+    fluid_synth_write_float(synth_, 64, drained, 0, 2, drained, 1, 2);
 }
 
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {
@@ -122,6 +167,7 @@ void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owne
     dropPlayer(nullptr, hold);
     // A piece that was not prepared: the synth is left alone until the new player starts.
     soundFont_->cover(programsChosenBy(bytes));
+    fitVoicesTo(bytes);
     fluid_player_t* player = nullptr;
     {
         std::lock_guard locked(hold);

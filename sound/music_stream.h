@@ -34,16 +34,18 @@ class MusicStream {
     static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     // Throws SoundFontError when the soundfont cannot be loaded, std::runtime_error when
-    // FluidSynth cannot be set up. The soundfont is used only when no stream exists yet.
+    // FluidSynth cannot be set up. The soundfont, and the standard MIDI file firstPiece that a
+    // new stream is made for, are used only when no stream exists yet.
     static std::shared_ptr<MusicStream> acquire(std::shared_ptr<AudioDevice> device,
+                                                const std::vector<std::uint8_t>& firstPiece = {},
                                                 const std::string& soundFont = kSoundFont);
 
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
-    // Loads the presets the standard MIDI file in bytes can choose, so that starting it
-    // loads nothing.
+    // Loads the presets the standard MIDI file in bytes can choose, and gives the synthesizer
+    // the voices it needs, so that starting it loads nothing.
     void prepare(const std::vector<std::uint8_t>& bytes);
     // Plays the standard MIDI file in bytes once, from its start, on behalf of owner.
     void start(const std::vector<std::uint8_t>& bytes, const void* owner);
@@ -62,6 +64,10 @@ class MusicStream {
     // piece prepared later are not counted.
     static int soundFontLoads();
 
+    // The voices the synthesizer has: as many as the pieces prepared can have sounding at
+    // once, or FluidSynth's default where that is not known.
+    int polyphony() const;
+
     // The longest the last start or halt held the lock the audio thread renders under at a
     // stretch: the longest the next buffer could have waited for it. Read by the benchmark.
     std::chrono::nanoseconds lastCommandHold() const;
@@ -69,8 +75,12 @@ class MusicStream {
   private:
     class Hold;
 
-    MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont);
+    MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont,
+                const std::vector<std::uint8_t>& firstPiece);
     static void mix(void* self, std::uint8_t* stream, int length);
+    // Gives the synthesizer the voices the piece in bytes needs, if it has fewer. Only while
+    // the audio thread leaves the synthesizer alone.
+    void fitVoicesTo(const std::vector<std::uint8_t>& bytes);
     // Halts the piece if owner started it, or whatever plays when owner is null.
     void dropPlayer(const void* owner, Hold& hold);
 
@@ -78,6 +88,7 @@ class MusicStream {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     std::optional<SoundFontStack> soundFont_;
+    std::atomic<int> polyphony_{0};
     // Held by the audio thread while it renders. FluidSynth ticks every sequence player it
     // has made from within that rendering, through a list it keeps without a lock of its own,
     // so making, starting and deleting a player take this lock too; nothing else does.

@@ -127,15 +127,18 @@ SoundFontStack::SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings,
     fluid_synth_add_sfloader(synth_, loader);
 }
 
-void SoundFontStack::cover(const ProgramSet& programs) {
+void SoundFontStack::cover(const ProgramSet& programs, std::optional<SoundFontSubset> cut) {
     const ProgramSet missing = programs & ~covered_;
     if (missing.none()) {
         return;
     }
+    if (missing != programs) {
+        cut.reset();  // a part of programs loaded already
+    }
     // The channels take their presets from the first load; later ones leave a piece that
     // plays the presets it has.
     const bool first = covered_.none();
-    if (loadPart(missing, first)) {
+    if (loadPart(missing, first, std::move(cut))) {
         covered_ |= missing;
         return;
     }
@@ -147,8 +150,11 @@ void SoundFontStack::cover(const ProgramSet& programs) {
     }
 }
 
-bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
-    std::optional<SoundFontSubset> part = soundFontSubset(path_, programs);
+bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets,
+                              std::optional<SoundFontSubset> part) {
+    if (!part) {
+        part = soundFontSubset(path_, programs);
+    }
     for (std::uint32_t extra = 1; part && std::find(partPoints_.begin(), partPoints_.end(),
                                                     part->samplePoints) != partPoints_.end();
          ++extra) {
@@ -167,6 +173,7 @@ bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
         return false;
     }
     partPoints_.push_back(part->samplePoints);
+    voices_.add(part->voices);
     return true;
 }
 

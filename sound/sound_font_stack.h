@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "sound/key_voices.h"
 #include "sound/midi_programs.h"
+#include "sound/sound_font_subset.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -40,14 +43,21 @@ class SoundFontStack {
 
     // Loads the presets of those programs that no part holds yet. The synthesizer must not be
     // rendering meanwhile. Throws SoundFontError when the first load fails; a later one that
-    // fails leaves what is loaded.
-    void cover(const ProgramSet& programs);
+    // fails leaves what is loaded. cut, when given, is the part of just those programs,
+    // already cut from the soundfont.
+    void cover(const ProgramSet& programs, std::optional<SoundFontSubset> cut = std::nullopt);
     bool covers(const ProgramSet& programs) const { return (programs & ~covered_).none(); }
     // Whether the soundfont is held in parts only, none of it loaded whole.
     bool inParts() const { return !whole_ && !partPoints_.empty(); }
+    // What a note-on of each key can start among the presets loaded; nothing once the
+    // soundfont is loaded whole, whose zones are FluidSynth's alone.
+    std::optional<KeyVoices> voices() const {
+        return inParts() ? std::optional<KeyVoices>(voices_) : std::nullopt;
+    }
 
   private:
-    bool loadPart(const ProgramSet& programs, bool resetPresets);
+    bool loadPart(const ProgramSet& programs, bool resetPresets,
+                  std::optional<SoundFontSubset> part);
     bool loadWhole(bool resetPresets);
 
     fluid_synth_t* synth_;
@@ -58,6 +68,7 @@ class SoundFontStack {
     // and the data's place and size, so no two parts of one file may have data of one size.
     std::vector<std::uint32_t> partPoints_;
     bool whole_ = false;
+    KeyVoices voices_;
 };
 
 }  // namespace vesprill

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/key_voices.h"
 #include "sound/midi_programs.h"
 
 namespace vesprill {
@@ -23,6 +24,9 @@ namespace vesprill {
 struct SoundFontSubset {
     std::vector<std::uint8_t> bytes;
     std::uint32_t samplePoints = 0;  // of the sample data, the extra points included
+    // What a note-on of each key can start among the part's presets, as FluidSynth reads
+    // their zones, or more.
+    KeyVoices voices;
 };
 std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const ProgramSet& programs,
                                                std::uint32_t extraPoints = 0);

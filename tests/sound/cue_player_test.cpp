@@ -278,7 +278,7 @@ TEST_P(SoundFontTest, TheMessageNamesTheSoundFontAndItsPackage) {
     const auto device = AudioDevice::acquire();
     std::string message = "(loaded)";
     try {
-        MusicStream::acquire(device, path);
+        MusicStream::acquire(device, {}, path);
     } catch (const SoundFontError& error) {
         message = error.what();
     }

@@ -27,7 +27,8 @@ void loadWhole(fluid_synth_t* synth, fluid_settings_t* settings) {
     ASSERT_NE(fluid_synth_sfload(synth, MusicStream::kSoundFont, 1), FLUID_FAILED);
 }
 
-// As the stream loads it: program 0 first, then what the piece chooses.
+// Program 0 first, then what the piece chooses: two parts, as a stream made for one piece loads
+// a later one.
 std::function<void(fluid_synth_t*, fluid_settings_t*)> loadInParts(
     const std::vector<std::uint8_t>& piece, bool& inParts) {
     return [&piece, &inParts](fluid_synth_t* synth, fluid_settings_t* settings) {
