@@ -23,6 +23,9 @@ constexpr std::uint8_t kParameterHigh = 99;
 constexpr std::uint8_t kMonoMode = 126;
 constexpr std::uint8_t kPedalDown = 64;
 
+constexpr std::size_t kChannels = 16;
+constexpr std::size_t kKeys = 128;
+
 struct Sounding {
     double from = 0;
     double until = 0;  // the end of its release, the margin left out
@@ -63,7 +66,7 @@ std::optional<int> mostVoicesAtOnce(const std::vector<std::uint8_t>& smf, const 
     int tempoChanges = 0;
     double seconds = 0;
     std::uint64_t lastTick = 0;
-    std::vector<std::vector<OpenNote>> open(16 * 128);
+    std::vector<std::vector<OpenNote>> open(kChannels * kKeys);
     std::vector<Sounding> notes;
     for (const Placed& placed : events) {
         const MidiEvent& event = *placed.event;
@@ -101,8 +104,7 @@ std::optional<int> mostVoicesAtOnce(const std::vector<std::uint8_t>& smf, const 
             continue;
         }
         const int key = event.data1;
-        std::vector<OpenNote>& onKey =
-            open[static_cast<std::size_t>((event.status & 0x0F) * 128 + key)];
+        std::vector<OpenNote>& onKey = open[(event.status & 0x0FU) * kKeys + event.data1];
         if (kind == 0x90 && event.data2 > 0) {
             if (keys.voices[key] > 0) {
                 onKey.push_back({seconds, placed.track});
