@@ -7,12 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build-fuzz}"
 seconds="${FUZZ_SECONDS:-10}"
-cmake -S tests/settings/fuzz -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$dir" >/dev/null
-cmake -S tests/sound/fuzz -B "$dir-sound" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$dir-sound" >/dev/null
-cmake -S tests/game/fuzz -B "$dir-game" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$dir-game" >/dev/null
+# build SOURCE FOLDER: quiet, but a build that fails shows why.
+build() {
+    local output
+    if ! output=$(cmake -S "$1" -B "$2" -G Ninja -DCMAKE_CXX_COMPILER=clang++ 2>&1 &&
+        cmake --build "$2" 2>&1); then
+        printf '%s\n' "$output" | tail -n 40 >&2
+        echo "the fuzz targets of $1 did not build" >&2
+        exit 1
+    fi
+}
+build tests/settings/fuzz "$dir"
+build tests/sound/fuzz "$dir-sound"
+build tests/game/fuzz "$dir-game"
 scratch=$(mktemp -d)
 
 # run TARGET PROGRAM CORPUS MAX_LENGTH
