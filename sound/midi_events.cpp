@@ -79,30 +79,21 @@ std::optional<std::vector<MidiEvent>> readTrack(ByteReader track) {
         tick += *delta;
         MidiEvent event;
         event.tick = tick;
+        std::optional<std::uint32_t> first;
         if (*status < 0x80) {
             // Running status: the byte read is the first data byte of a message of the kind
             // before it.
             if (runningStatus == 0) {
                 return std::nullopt;
             }
-            event.status = static_cast<std::uint8_t>(runningStatus);
-            event.data1 = static_cast<std::uint8_t>(*status);
-            if (!hasOneDataByte(runningStatus)) {
-                const auto second = track.byte();
-                if (!second) {
-                    return std::nullopt;
-                }
-                event.data2 = static_cast<std::uint8_t>(*second);
-            }
-            events.push_back(event);
-            continue;
-        }
-        event.status = static_cast<std::uint8_t>(*status);
-        if (*status == 0xFF || *status == 0xF0 || *status == 0xF7) {
+            first = status;
+            status = runningStatus;
+        } else if (*status == 0xFF || *status == 0xF0 || *status == 0xF7) {
             // Meta and sysex events end running status. FluidSynth's player reads a data byte
             // after one as another such event, where this would read a message of the kind
             // before: such a track is not followed.
             runningStatus = 0;
+            event.status = static_cast<std::uint8_t>(*status);
             if (*status == 0xFF) {
                 const auto type = track.byte();
                 if (!type) {
@@ -124,23 +115,20 @@ std::optional<std::vector<MidiEvent>> readTrack(ByteReader track) {
                 return events;  // end of track: what follows in the chunk is never played
             }
             continue;
-        }
-        if (*status >= 0xF0) {
+        } else if (*status >= 0xF0) {
             return std::nullopt;  // no other system message belongs in a file
+        } else {
+            runningStatus = *status;
+            first = track.byte();
         }
-        runningStatus = *status;
-        const auto first = track.byte();
-        if (!first) {
+        const auto second =
+            hasOneDataByte(*status) ? std::optional<std::uint32_t>(0) : track.byte();
+        if (!first || !second) {
             return std::nullopt;
         }
+        event.status = static_cast<std::uint8_t>(*status);
         event.data1 = static_cast<std::uint8_t>(*first);
-        if (!hasOneDataByte(*status)) {
-            const auto second = track.byte();
-            if (!second) {
-                return std::nullopt;
-            }
-            event.data2 = static_cast<std::uint8_t>(*second);
-        }
+        event.data2 = static_cast<std::uint8_t>(*second);
         events.push_back(event);
     }
     return events;

@@ -101,6 +101,7 @@ MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string&
     std::optional<SoundFontSubset> part = soundFontSubset(soundFont, programs);
     polyphony_ = voicesFor(firstPiece, part ? std::optional<KeyVoices>(part->voices) : std::nullopt,
                            device_->frequency());
+    fittedPiece_ = firstPiece;
     fluid_settings_setnum(settings_, "synth.sample-rate", device_->frequency());
     fluid_settings_setnum(settings_, "synth.gain", kGain);
     fluid_settings_setint(settings_, "synth.polyphony", polyphony_);
@@ -150,16 +151,19 @@ void MusicStream::prepare(const std::vector<std::uint8_t>& bytes) {
 }
 
 void MusicStream::fitVoicesTo(const std::vector<std::uint8_t>& bytes) {
-    const int needed = voicesFor(bytes, soundFont_->voices(), device_->frequency());
-    if (needed <= polyphony_) {
+    if (bytes == fittedPiece_) {
         return;
     }
-    fluid_synth_set_polyphony(synth_, needed);
-    polyphony_ = needed;
-    // The mixer takes its new voices as it next renders: here, a block unheard, rather than
-    // in the audio thread.
-    float* drained = drained_.data();
-    fluid_synth_write_float(synth_, 64, drained, 0, 2, drained, 1, 2);
+    const int needed = voicesFor(bytes, soundFont_->voices(), device_->frequency());
+    if (needed > polyphony_) {
+        fluid_synth_set_polyphony(synth_, needed);
+        polyphony_ = needed;
+        // The mixer takes its new voices as it next renders: here, a block unheard, rather
+        // than in the audio thread.
+        float* drained = drained_.data();
+        fluid_synth_write_float(synth_, 64, drained, 0, 2, drained, 1, 2);
+    }
+    fittedPiece_ = bytes;
 }
 
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {

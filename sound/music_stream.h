@@ -89,6 +89,8 @@ class MusicStream {
     fluid_synth_t* synth_ = nullptr;
     std::optional<SoundFontStack> soundFont_;
     std::atomic<int> polyphony_{0};
+    // The piece the voices were last fitted to: its every start need not walk it again.
+    std::vector<std::uint8_t> fittedPiece_;
     // Held by the audio thread while it renders. FluidSynth ticks every sequence player it
     // has made from within that rendering, through a list it keeps without a lock of its own,
     // so making, starting and deleting a player take this lock too; nothing else does.

@@ -47,18 +47,18 @@ std::optional<int> mostVoicesAtOnce(const std::vector<std::uint8_t>& smf, const 
     }
     // The tracks' events in the order of their ticks, a track's own in its order.
     struct Placed {
-        std::uint64_t tick;
         std::size_t track;
         const MidiEvent* event;
     };
     std::vector<Placed> events;
     for (std::size_t track = 0; track < file->tracks.size(); ++track) {
         for (const MidiEvent& event : file->tracks[track]) {
-            events.push_back({event.tick, track, &event});
+            events.push_back({track, &event});
         }
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Placed& a, const Placed& b) { return a.tick < b.tick; });
+    std::stable_sort(events.begin(), events.end(), [](const Placed& a, const Placed& b) {
+        return a.event->tick < b.event->tick;
+    });
 
     const double block = kBlockFrames / sampleRate;
     double tempo = kDefaultTempo;
@@ -71,8 +71,8 @@ std::optional<int> mostVoicesAtOnce(const std::vector<std::uint8_t>& smf, const 
     for (const Placed& placed : events) {
         const MidiEvent& event = *placed.event;
         const double tickSeconds = tempo / file->division / 1e6;
-        seconds += static_cast<double>(placed.tick - lastTick) * tickSeconds;
-        lastTick = placed.tick;
+        seconds += static_cast<double>(event.tick - lastTick) * tickSeconds;
+        lastTick = event.tick;
         if (event.status == 0xFF) {
             if (event.data1 == 0x21) {
                 return std::nullopt;  // a port: which channel an event meets is the player's
