@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
             Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 512, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
         }
         settings = new_fluid_settings();
+        // The fewest voices the game's synthesizer is ever made with.
+        fluid_settings_setint(settings, "synth.polyphony", 16);
         synth = new_fluid_synth(settings);
     });
     const auto title = QStringLiteral("bare Qt window with sound");
