@@ -78,6 +78,12 @@ titles+=("bare Qt window with sound")
 commands+=("$build/bench/startup/bare_window_with_sound")
 labels+=("bare + sound libs")
 floor=$((${#names[@]} - 1))
+# The floor again, loading the libraries on its thread rather than before main.
+names+=(loading)
+titles+=("bare Qt window loading sound")
+commands+=("$build/bench/startup/bare_window_loading_sound")
+labels+=("bare + dlopen")
+loading=$((${#names[@]} - 1))
 count=${#names[@]}
 
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
@@ -151,6 +157,8 @@ fi
 echo "bare Qt window with the sound libraries / bare Qt window, start-up:" \
     "$(ratio "${median_ms[$floor]}" "${median_ms[1]}")x; VESPRILL / it:" \
     "$(ratio "${median_ms[0]}" "${median_ms[$floor]}")x"
+echo "the same, loading the sound libraries on its thread with dlopen / linking them:" \
+    "$(ratio "${median_ms[$loading]}" "${median_ms[$floor]}")x"
 echo "VESPRILL - bare Qt window, peak after start-up: +$(mib $((${median_kib[0]%.*} - ${median_kib[1]%.*}))) MiB" \
     "(aim: at most +15 MiB)"
 
@@ -181,7 +189,7 @@ wakeups() {
 echo
 echo "wake-ups: context switches per second of the whole process, over 10 s"
 for i in $(seq 1 $((count - 1))); do
-    [ "$i" != "$floor" ] || continue
+    [ "$i" != "$floor" ] && [ "$i" != "$loading" ] || continue
     launch "$i"
     read -r ms pid <<<"$shown"
     sleep 3
