@@ -9,6 +9,9 @@
 #     state of VESPRILL, of a game in progress, and of the two other programs left open.
 # TIPP10 is installed when missing and the benchmark may install packages (it is run as root
 # or sudo needs no password); VESPRILL_BENCH_NO_INSTALL=1 leaves it out instead.
+# VESPRILL_BENCH_EARLIER=PROGRAM also measures an earlier build of the game, taking its turn
+# with the others and playing its own whole game, so that a change is seen before and after
+# in one run, on the same machine load.
 #
 #   bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -84,6 +87,17 @@ titles+=("bare Qt window loading sound")
 commands+=("$build/bench/startup/bare_window_loading_sound")
 labels+=("bare + dlopen")
 loading=$((${#names[@]} - 1))
+earlier=""
+if [ -n "${VESPRILL_BENCH_EARLIER:-}" ]; then
+    # In a folder of its own, so that what it keeps beside itself is its own.
+    mkdir -p "$scratch/earlier"
+    cp "$VESPRILL_BENCH_EARLIER" "$scratch/earlier/vesprill"
+    names+=(earlier)
+    titles+=("VESPRILL Ver1.0")
+    commands+=("$scratch/earlier/vesprill")
+    labels+=("VESPRILL before")
+    earlier=$((${#names[@]} - 1))
+fi
 count=${#names[@]}
 
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
@@ -161,6 +175,10 @@ echo "the same, loading the sound libraries on its thread with dlopen / linking 
     "$(ratio "${median_ms[$loading]}" "${median_ms[$floor]}")x"
 echo "VESPRILL - bare Qt window, peak after start-up: +$(mib $((${median_kib[0]%.*} - ${median_kib[1]%.*}))) MiB" \
     "(aim: at most +15 MiB)"
+if [ -n "$earlier" ]; then
+    echo "VESPRILL / VESPRILL before, start-up: $(ratio "${median_ms[0]}" "${median_ms[$earlier]}")x;" \
+        "peak after start-up: $(mib $((${median_kib[0]%.*} - ${median_kib[$earlier]%.*}))) MiB more"
+fi
 
 # Context switches so far of each thread of the process, as "id name count" lines.
 thread_switches() {
@@ -189,7 +207,7 @@ wakeups() {
 echo
 echo "wake-ups: context switches per second of the whole process, over 10 s"
 for i in $(seq 1 $((count - 1))); do
-    [ "$i" != "$floor" ] && [ "$i" != "$loading" ] || continue
+    [ "$i" != "$floor" ] && [ "$i" != "$loading" ] && [ "$i" != "$earlier" ] || continue
     launch "$i"
     read -r ms pid <<<"$shown"
     sleep 3
@@ -197,43 +215,58 @@ for i in $(seq 1 $((count - 1))); do
     stop_program "$pid"
 done
 
-launch 0
-read -r ms pid <<<"$shown"
-window=$(wait_for_window "VESPRILL Ver1.0")
-# The answer box's caret blinks until ten seconds after the last input, here the window's
-# focus; the idle state is what follows.
-sleep 12
-wakeups "$pid" "VESPRILL, before the first game"
-started=$SECONDS
-choose_menu_item "$window" 22 1  # 開始 > 標準単語
-sleep 8
-wakeups "$pid" "VESPRILL, during a game"
-# 終了です。 comes 63 s after the choice; the music, started at the end of the count-in, plays
-# its 70 s to the end and has died away some 80 s after the choice, later on a loaded machine,
-# whose dummy audio driver falls behind the clock. The idle figure is taken once SDL's audio
-# thread has been still for a second, or at 150 s.
-sleep $((80 - (SECONDS - started)))
 audio_switches() {
     thread_switches "$1" | awk '$2 ~ /^SDLAudio/ {n += $3} END {print n + 0}'
 }
-previous=$(audio_switches "$pid")
-while [ $((SECONDS - started)) -lt 150 ]; do
-    sleep 1
-    now=$(audio_switches "$pid")
-    [ "$now" != "$previous" ] || break
-    previous=$now
-done
-echo "  (the idle spell after the game measured from $((SECONDS - started)) s after the choice)"
-game_peak=$(peak_kib "$pid")
-wakeups "$pid" "VESPRILL, after 終了です。 and the music"
-choose_menu_item "$window" 22 1  # 開始 > 標準単語
-sleep 6
-choose_menu_item "$window" 98 1  # 終了 > タイピングの終了
-sleep 11  # the caret's rest, as above, from the menu giving the focus back
-wakeups "$pid" "VESPRILL, after タイピングの終了"
-stop_program "$pid"
+# The idle states and a whole game of program $1 (the game, or its earlier build), named $2;
+# leaves its peak memory through the game in game_peak.
+play_one_game() {
+    launch "$1"
+    read -r ms pid <<<"$shown"
+    window=$(wait_for_window "VESPRILL Ver1.0")
+    # The answer box's caret blinks until ten seconds after the last input, here the window's
+    # focus; the idle state is what follows.
+    sleep 12
+    wakeups "$pid" "$2, before the first game"
+    started=$SECONDS
+    choose_menu_item "$window" 22 1  # 開始 > 標準単語
+    sleep 8
+    wakeups "$pid" "$2, during a game"
+    # 終了です。 comes 63 s after the choice; the music, started at the end of the count-in, plays
+    # its 70 s to the end and has died away some 80 s after the choice, later on a loaded machine,
+    # whose dummy audio driver falls behind the clock. The idle figure is taken once SDL's audio
+    # thread has been still for a second, or at 150 s.
+    sleep $((80 - (SECONDS - started)))
+    previous=$(audio_switches "$pid")
+    while [ $((SECONDS - started)) -lt 150 ]; do
+        sleep 1
+        now=$(audio_switches "$pid")
+        [ "$now" != "$previous" ] || break
+        previous=$now
+    done
+    echo "  (the idle spell after the game measured from $((SECONDS - started)) s after the choice)"
+    game_peak=$(peak_kib "$pid")
+    wakeups "$pid" "$2, after 終了です。 and the music"
+    choose_menu_item "$window" 22 1  # 開始 > 標準単語
+    sleep 6
+    choose_menu_item "$window" 98 1  # 終了 > タイピングの終了
+    sleep 11  # the caret's rest, as above, from the menu giving the focus back
+    wakeups "$pid" "$2, after タイピングの終了"
+    stop_program "$pid"
+}
+
+play_one_game 0 VESPRILL
+vesprill_game_peak=$game_peak
+if [ -n "$earlier" ]; then
+    play_one_game "$earlier" "VESPRILL before"
+    earlier_game_peak=$game_peak
+fi
 
 echo
-echo "VESPRILL peak resident memory through a whole game: $(mib "$game_peak") MiB" \
-    "(bare Qt window + $(mib $((game_peak - ${median_kib[1]%.*}))) MiB; aim: at most +15 MiB)"
+echo "VESPRILL peak resident memory through a whole game: $(mib "$vesprill_game_peak") MiB" \
+    "(bare Qt window + $(mib $((vesprill_game_peak - ${median_kib[1]%.*}))) MiB; aim: at most +15 MiB)"
+if [ -n "$earlier" ]; then
+    echo "VESPRILL before, through a whole game: $(mib "$earlier_game_peak") MiB" \
+        "(VESPRILL $(mib $((vesprill_game_peak - earlier_game_peak))) MiB more)"
+fi
 echo "machine load at the end: $(uptime | sed 's/.*load average/load average/')"
