@@ -9,6 +9,7 @@
 #include "app/program_shell.h"
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
+#include "records/round_store.h"
 #include "settings/position_file.h"
 #include "ui/main_window.h"
 
@@ -39,6 +40,8 @@ class VesprillShell : public ProgramShell {
     std::unique_ptr<QApplication> application_;
     PhraseBank bank_;
     std::optional<PositionFile> positionFile_;
+    // Only named here; the file is first opened when a round ends.
+    std::optional<RoundStore> records_;
     // Begun before the application object, so that the sound opens while Qt starts.
     CueSet cues_;
     // The window's components in spirit; they live and die with it.

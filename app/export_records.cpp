@@ -1,0 +1,27 @@
+#include "app/export_records.h"
+
+#include <ostream>
+
+#include "records/records_csv.h"
+#include "records/round_store.h"
+
+namespace vesprill {
+
+int exportRecords(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    try {
+        RoundStore store(file);
+        writeRecordsCsv(store, out);
+    } catch (const std::exception& error) {
+        out.flush();
+        err << "vesprill: " << error.what() << "\n" << std::flush;
+        return 1;
+    }
+    out.flush();
+    if (!out) {
+        err << "vesprill: the records could not be written to standard output\n" << std::flush;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vesprill

@@ -1,0 +1,30 @@
+#include "app/round_keeper.h"
+
+#include <optional>
+#include <utility>
+
+#include "records/round_result.h"
+#include "records/round_store.h"
+#include "ui/main_window.h"
+
+namespace vesprill {
+
+RoundKeeper::RoundKeeper(RoundStore& store, MainWindow& window, FaultReporter reportFault)
+    : store_(store), window_(window), reportFault_(std::move(reportFault)) {}
+
+void RoundKeeper::roundFinished(const RoundSummary& round) {
+    std::optional<RoundStanding> standing;
+    std::string fault;
+    try {
+        standing = store_.keep(round);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    window_.showRoundResult(roundResultLines(round, standing));
+    if (!fault.empty() && !faultReported_ && reportFault_) {
+        faultReported_ = true;
+        reportFault_(fault);
+    }
+}
+
+}  // namespace vesprill

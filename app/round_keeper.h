@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/round_summary.h"
+
+namespace vesprill {
+
+class MainWindow;
+class RoundStore;
+
+// Keeps each round in the records and shows the player how it went. A records file that
+// cannot be used costs the round its record, never the game: the result says it was not
+// kept, and the file is named in an error box once a run, after the result is up.
+class RoundKeeper : public RoundSink {
+  public:
+    using FaultReporter = std::function<void(const std::string& message)>;
+
+    RoundKeeper(RoundStore& store, MainWindow& window, FaultReporter reportFault);
+
+    void roundFinished(const RoundSummary& round) override;
+
+  private:
+    RoundStore& store_;
+    MainWindow& window_;
+    FaultReporter reportFault_;
+    bool faultReported_ = false;
+};
+
+}  // namespace vesprill

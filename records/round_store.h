@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/round_summary.h"
+#include "records/records_error.h"
+#include "records/round_standing.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace vesprill {
+
+// A round as the records give it back.
+struct KeptRound {
+    std::int64_t startedAtMilliseconds = 0;  // since 1970-01-01 00:00 UTC
+    int category = 0;                        // -1 for a set this program does not know
+    std::string phraseSetName;               // as the menu names it
+    int words = 0;
+    int charactersPerMinute = 0;
+    int misses = 0;
+};
+
+// Every round the player finished, in an SQLite database of its own. The file is opened when
+// first asked for, never before: a program that is only started and closed does not touch it.
+//
+// The store adds rounds and never changes or removes one. A file it cannot use as it is (not
+// a database, damaged, made by a newer program, not writable, locked too long) is left
+// exactly as it was: the call throws RecordsError naming the file and the reason, and the
+// next call tries again.
+class RoundStore {
+  public:
+    // How long a write waits for another copy of the game to finish its own.
+    static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
+    explicit RoundStore(std::filesystem::path file,
+                        std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    ~RoundStore();
+    RoundStore(const RoundStore&) = delete;
+    RoundStore& operator=(const RoundStore&) = delete;
+
+    // Keeps the round and its phrases in one transaction, committed before this returns, and
+    // tells how it stands against the rounds kept before it. Makes the file's folder, and the
+    // file, when they are missing.
+    RoundStanding keep(const RoundSummary& round);
+
+    // Every round, oldest first; none when there is no file. Reads only.
+    void forEachRound(const std::function<void(const KeptRound&)>& visit);
+
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    SQLite::Database& openForWriting();
+    RecordsError error(const char* doing, const std::string& reason) const;
+
+    std::filesystem::path file_;
+    std::chrono::milliseconds busyTimeout_;
+    std::unique_ptr<SQLite::Database> database_;
+};
+
+}  // namespace vesprill
