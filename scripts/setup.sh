@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package the project needs to build, run and test. Safe to run twice:
 # only missing packages are fetched.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs the whole suite twice: once as released and once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then the sound tests under
 # ThreadSanitizer, the fuzz targets and, as root, the Debian package from build to removal.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a player meets it: built, checked by lintian, installed with apt from
 # the file, started by an ordinary user with the installed desktop entry's command under Xvfb
 # and openbox, moved, closed with no error box, found where it was left in the user's
