@@ -20,6 +20,8 @@ packages=(
     xvfb openbox xdotool wmctrl x11-utils imagemagick
     # checking the installed desktop entry and AppStream metadata
     desktop-file-utils appstream
+    # every file's copyright and licence (REUSE)
+    reuse
     # building the Debian package and checking it
     dpkg-dev debhelper lintian
     # end-to-end typing through a real Japanese input method, with the clock frozen

@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# Before anything is built, so that a file without its copyright and licence fails at once.
+reuse lint
+
 jobs=$(nproc)
 # Tests are asked for by name: scripts/play.sh configures the same folder without them.
 # Warnings are errors here, so none can come in unnoticed; scripts/play.sh does not ask it.
