@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets of the INI layer, the sound files, the soundfont's cut into parts and
 # the phrases.txt parser with clang and runs each for a few seconds from the committed seed
 # files. Inputs the fuzzer finds stay in a scratch folder, out of the tree; an input that fails

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package (vesprill_<version>_<arch>.deb) with dpkg-buildpackage and leaves it
 # in the folder given, by default the repository's root. The build runs in a scratch copy of
 # the source, so that neither this tree nor the folder above it (where dpkg-buildpackage

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package the project needs to build, run and test. Safe to run twice:
 # only missing packages are fetched.
 set -euo pipefail
@@ -21,6 +24,8 @@ packages=(
     xvfb openbox xdotool wmctrl x11-utils imagemagick
     # checking the installed desktop entry and AppStream metadata
     desktop-file-utils appstream
+    # every file's copyright and licence (REUSE)
+    reuse
     # building the Debian package and checking it
     dpkg-dev debhelper lintian
     # end-to-end typing through a real Japanese input method, with the clock frozen

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs the whole suite twice: once as released and once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then the sound tests under
 # ThreadSanitizer, the fuzz targets and, as root, the Debian package from build to removal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# Before anything is built, so that a file without its copyright and licence fails at once.
+reuse lint
 
 jobs=$(nproc)
 # Tests are asked for by name: scripts/play.sh configures the same folder without them.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy with the checks in .clang-tidy over the project's own sources (program,
 # tests and benchmarks), using the compile commands of the build folder given (default
 # build/). Any finding fails.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What every fuzz target is built with: clang's libFuzzer, with the address and
 # undefined-behaviour sanitizers, which stop at the first fault.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

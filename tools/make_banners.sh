@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the four banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
 # 8-bit components, and the same at twice the size (name@2x.jpg, 800 x 300) for screens scaled
 # to 200 %. Run from anywhere; the outputs are committed under ui/resources/ so that a build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the program icon: 32 x 32, 16-colour palette, "VESPRILL" in black blocky capitals on
 # white, each line ended with an underscore like a typing prompt, inside a thin grey border.
 # The glyphs are drawn by hand on a 5 x 7 grid so that no font smoothing blurs them. Also

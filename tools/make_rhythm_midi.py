@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the background music: a General MIDI piece of 35 bars at 120 beats a minute (70 s).
 
 Drums on channel 10 keep a plain rock beat throughout; a finger bass walks the chords in

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the three default sound files in sounds/: the count-in voice, the next-word chime and
 # the background music. Needs espeak-ng, sox and python3; the outputs are committed, so this
 # only runs when a sound is to be changed.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Many games back to back through the real program in the sanitizer build, on Qt's offscreen
 # platform with SDL's dummy audio driver (the mixer runs, the result is discarded). Prints the
 # memory after the first and the last game; LeakSanitizer reports any leak at exit. The

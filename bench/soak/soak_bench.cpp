@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays many games back to back through the real program: the shell's own start-up, the real
 // window, the real cue players, with the timers' ticks delivered as fast as the window takes
 // them. Prints the resident memory after the first game and after the last; built with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long after a correct answer's Enter the chime's first samples leave the mixer, and how
 // long after the count-in's end the music's do. The players, deck and controller are the
 // program's own; the device is SDL's disk driver, which takes buffers at the pace of a real

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long restarting the music keeps the audio thread waiting. The game restarts the music
 // (rewind, then play) at the end of every count-in, while the voice's last word is playing;
 // the audio thread needs the music stream's lock for every buffer it mixes, so a long hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up time and memory: a bare Qt Widgets window with a menu bar, a
 // label and a line edit, and nothing else, started as the game is.
 //

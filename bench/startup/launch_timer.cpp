@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long it took, from just before the program was started to
 // its window titled TITLE being mapped on the X display. Prints "<milliseconds> <pid>" and
 // leaves the program running for the caller to go on with.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time, memory and idle wake-ups of the built program, side by side with a bare Qt
 # Widgets window (bench/startup/bare_window.cpp) and with TIPP10, Debian's Qt typing tutor,
 # all in one X session (Xvfb, openbox, a session bus with the accessibility bus on):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays one whole game in real time through the real window on Qt's offscreen platform and
 // prints how closely the count-in and clock ticks keep to the ideal schedule measured from
 // the start command, the time to "終了です。" (ideal 63.000 s), and how long a correct answer

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run as: dbus-run-session -- bash accessible_session.sh PROGRAM CAPTION TEXT_FILE
 # Starts the accessibility bus, then the program with Qt's accessibility bridge on, and writes
 # the labels of the first alert box captioned CAPTION to TEXT_FILE while the program runs.

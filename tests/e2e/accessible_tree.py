@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the accessible tree of the window titled TITLE as the accessibility bus gives it to a
 screen reader: one "role: name" line per object, indented two blanks a level. Waits up to
 SECONDS for the window; exits 1 when it does not show up."""

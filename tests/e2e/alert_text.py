@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Waits for an alert box with the given caption in any program on the accessibility bus and
 prints the text of its labels, one a line. Exits 1 when none shows up in time."""
 import sys

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # --version, --help and a wrong argument are answered with no display at all (so before Qt is
 # set up: Qt would abort without one), touching neither the sound device nor set.ini, with
 # their exit statuses. Qt's own options still reach Qt: with no DISPLAY set, -display alone

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by end-to-end tests that type through a real input method, after x_session.sh:
 #
 #   start_anthy DIR   starts ibus with the Anthy engine, keeping its state in DIR; stopped

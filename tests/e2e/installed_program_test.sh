@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs into a scratch prefix, starts the program the way a desktop does from its entry
 # (its command line in its working directory), closes it, and finds set.ini beside the
 # installed executable.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the position tests, after x_session.sh.
 #
 #   frame_corner ID                 prints "X Y", the outer top-left corner of the window's frame

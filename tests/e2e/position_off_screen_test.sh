@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A set.ini whose position lies off the screen (a monitor unplugged, a smaller resolution):
 # the window opens with its whole frame on the screen at the nearest place, and closing it
 # writes where it then stood. A position that leaves part of the title bar on the screen,

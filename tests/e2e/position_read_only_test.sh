@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A program folder the user may not write to, as in a system-wide install: set.ini is then the
 # user's own, under $XDG_CONFIG_HOME or ~/.config, the window closes with no error box and
 # opens there next time, and the program's folder is left exactly as it was, whatever set.ini

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # set.ini beside the program, read at start and written at close under a window manager whose
 # frame puts the window's inner corner elsewhere than its outer one: the window opens with its
 # frame where the file says, a window closed where it opened writes the file back unchanged,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the sound start-up tests: starts the program in a folder of sound files that
 # cannot all be played, and checks that it refuses to start as it should.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With a sound file replaced by one of another kind, or with no audio device to play on, the
 # program names the file and the reason and refuses to start.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program opens its window under a real window manager and a close request from the
 # window manager ends it with status 0.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window as a screen reader finds it on the accessibility bus (AT-SPI): before the first
 # game there is no banner at all; once a set is chosen the banner is an image named after the
 # set, and the frames, counters, phrase line and answer box keep their roles and names.

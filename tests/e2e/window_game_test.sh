@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window as a window manager sees it: its exact title, a frame that asks for minimise and
 # close but no maximise, the designed client width; a game chosen from the menu shows its
 # banner and counts in; the close button then ends the program with status 0.

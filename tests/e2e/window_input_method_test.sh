@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Japanese answer typed through a real input method (ibus with Anthy): the romaji becomes
 # hiragana in the preedit, and the one Enter that commits it also answers, because the input
 # method takes the press but lets the release through to the answer box.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The player's own phrase set through the whole program: phrases.txt beside set.ini offers
 # 開始 > 自分の単語, and its one phrase, typed as romaji through ibus with Anthy, is committed
 # and answered by one Enter. With a single phrase every draw is that phrase, whatever the seed.

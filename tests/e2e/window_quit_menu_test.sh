@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "このソフトの終了" in the middle of a game ends the program with status 0 after the close
 # request has written the window's position.
 set -euo pipefail

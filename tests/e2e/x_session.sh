@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by end-to-end tests: a real X server (Xvfb) with a real window manager (openbox),
 # both torn down when the test's shell exits.
 #

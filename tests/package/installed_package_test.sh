@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a player meets it: built, checked by lintian, installed with apt from
 # the file, started by an ordinary user with the installed desktop entry's command under Xvfb
 # and openbox, moved, closed with no error box, found where it was left in the user's
@@ -95,9 +98,37 @@ for path in /usr/games/vesprill /usr/lib/games/vesprill/vesprill \
     grep -qxF "$path" "$work/package_files" || { echo "the package has no $path" >&2; exit 1; }
 done
 
+# The copyright file as installed: the tree's own, in Debian's machine-readable form, with the
+# whole package under the GPL version 3 or later and that licence's text where Debian keeps it.
+copyright=/usr/share/doc/vesprill/copyright
+diff -u "$source_tree/debian/copyright" "$copyright" >&2 ||
+    { echo "$copyright is not the tree's debian/copyright" >&2; exit 1; }
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -n 1 "$copyright")" = "Format: $format" ] ||
+    { echo "$copyright is not in the machine-readable format" >&2; exit 1; }
+# The paragraph whose first line is the one given, up to the blank line that ends it.
+paragraph() {
+    awk -v first="$1" 'found && /^$/ { exit }
+        !found && $0 == first && (NR == 1 || previous == "") { found = 1 }
+        found { print }
+        { previous = $0 }' "$copyright"
+}
+paragraph 'Files: *' | grep -qx 'License: GPL-3.0+' ||
+    { echo "$copyright does not put Files: * under GPL-3.0+" >&2; exit 1; }
+paragraph 'License: GPL-3.0+' | grep -qF '/usr/share/common-licenses/GPL-3' ||
+    { echo "$copyright does not point to the GPL's text in /usr/share/common-licenses" >&2; exit 1; }
+if grep -qi proprietary "$copyright"; then
+    echo "$copyright still names a proprietary licence" >&2
+    exit 1
+fi
+echo "$copyright: Files: * under GPL-3.0+"
+
 entry=/usr/share/applications/io.vesprill.Vesprill.desktop
 desktop-file-validate "$entry"
-appstreamcli validate --no-net /usr/share/metainfo/io.vesprill.Vesprill.metainfo.xml >/dev/null
+metainfo=/usr/share/metainfo/io.vesprill.Vesprill.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    { echo "$metainfo does not name GPL-3.0-or-later" >&2; exit 1; }
 field() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(field Exec)
 # The entry's command is one quoted path with no field codes.

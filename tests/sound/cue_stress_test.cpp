@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Commands from the test thread while the disk device mixes on its own thread: under
 // ThreadSanitizer this is where a race between the players and the audio thread shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sounds as a player hears them: the real players under the real controller,
 // recorded through SDL's disk audio driver and read back.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/ui/main_window_test_base.h"
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window placed on two screens of Qt's offscreen platform, side by side and of different
 // heights: a run of its own, since the screens are chosen when the application starts.
 #include <gtest/gtest.h>

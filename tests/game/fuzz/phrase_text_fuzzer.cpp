@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes at all as phrases.txt: parsing never crashes; a refusal is a sentence about the
 // file; an accepted list holds between 1 and 1000 phrases that, written one a line, read back
 // as the same list, so each is well-formed, blank-free at its ends, short enough and free of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes at all as set.ini: reading never crashes, and a value comes back on one line,
 // within the readers' limit, and trimmed unless the file holds it between quotation marks.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A write into any text: the value reads back, another key reads as before, writing it again
 // changes nothing, and every line but the one written (or the lines added) survives as it was.
 #include <fuzzer/FuzzedDataProvider.h>

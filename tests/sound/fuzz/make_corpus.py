@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the fuzz targets' seed files: small waveform and MIDI files of the kinds the
 players meet, and small soundfonts of the shape of a General MIDI one. Run from this folder;
 the files it writes are committed. corpus/soundfont/refused_sample.sf2 is not written here: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A MIDI file as the music player opens and plays it: our check, then FluidSynth's sequence
 // player, which reads the file on its first tick on the audio thread. The device is SDL's
 // disk driver writing to /dev/null with no delay, so a few buffers are mixed at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A soundfont as the music stream meets it: our cut into parts, for every program and for
 // program 0 alone; each part the cut gives loaded into FluidSynth through the stack's memory
 // files (a part FluidSynth refuses while it takes the whole file is a fault of the cut), and a

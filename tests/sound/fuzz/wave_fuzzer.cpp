@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A waveform file as the voice and chime players open it: our check, then SDL_mixer's
 // loader, which decodes it into the open device's format, then a play cut short.
 #include <cstddef>
