@@ -93,6 +93,28 @@ std::string newerVersionReason(int version) {
            "、このプログラムは版 " + std::to_string(kRecordsSchemaVersion) + " まで）";
 }
 
+RoundStanding standingIn(SQLite::Database& database, const std::string& setKey,
+                         const std::string& phraseList) {
+    RoundStanding standing;
+    SQLite::Statement best(database,
+                           "SELECT max(words) FROM rounds WHERE phrase_set = ?1 AND "
+                           "phrase_list = ?2");
+    best.bind(1, setKey);
+    best.bind(2, phraseList);
+    if (best.executeStep() && !best.isColumnNull(0)) {
+        standing.earlierBest = best.getColumn(0).getInt();
+    }
+    SQLite::Statement previous(database,
+                               "SELECT words FROM rounds WHERE phrase_set = ?1 AND "
+                               "phrase_list = ?2 ORDER BY started_at DESC, id DESC LIMIT 1");
+    previous.bind(1, setKey);
+    previous.bind(2, phraseList);
+    if (previous.executeStep()) {
+        standing.previousWords = previous.getColumn(0).getInt();
+    }
+    return standing;
+}
+
 constexpr const char* kCannotKeep = " に記録できません: ";
 constexpr const char* kCannotRead = " を読めません: ";
 
@@ -160,23 +182,7 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
     try {
         SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
         const std::string setKey = phraseSetKey(round.category);
-        RoundStanding standing;
-        SQLite::Statement best(database,
-                               "SELECT max(words) FROM rounds WHERE phrase_set = ?1 AND "
-                               "phrase_list = ?2");
-        best.bind(1, setKey);
-        best.bind(2, round.phraseList);
-        if (best.executeStep() && !best.isColumnNull(0)) {
-            standing.earlierBest = best.getColumn(0).getInt();
-        }
-        SQLite::Statement previous(database,
-                                   "SELECT words FROM rounds WHERE phrase_set = ?1 AND "
-                                   "phrase_list = ?2 ORDER BY started_at DESC, id DESC LIMIT 1");
-        previous.bind(1, setKey);
-        previous.bind(2, round.phraseList);
-        if (previous.executeStep()) {
-            standing.previousWords = previous.getColumn(0).getInt();
-        }
+        const RoundStanding standing = standingIn(database, setKey, round.phraseList);
 
         SQLite::Statement insertRound(
             database,
@@ -215,26 +221,51 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
     }
 }
 
-void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit) {
-    std::error_code missing;
-    if (!database_ && !std::filesystem::exists(file_, missing)) {
-        return;
+SQLite::Database* RoundStore::openForReading(std::unique_ptr<SQLite::Database>& reader) {
+    if (!database_) {
+        std::error_code missing;
+        if (!std::filesystem::exists(file_, missing)) {
+            return nullptr;
+        }
+        reader = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READONLY,
+                                                    static_cast<int>(busyTimeout_.count()));
     }
+    SQLite::Database& database = database_ ? *database_ : *reader;
+    const int version = schemaVersionOf(database);
+    if (version > kRecordsSchemaVersion) {
+        throw error(kCannotRead, newerVersionReason(version));
+    }
+    // A database with no rounds table yet holds no rounds.
+    return version == 0 ? nullptr : &database;
+}
+
+template <typename Read>
+auto RoundStore::reading(Read read) -> decltype(read(std::declval<SQLite::Database*>())) {
     std::unique_ptr<SQLite::Database> reader;
     try {
-        if (!database_) {
-            reader = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READONLY,
-                                                        static_cast<int>(busyTimeout_.count()));
+        return read(openForReading(reader));
+    } catch (const SQLite::Exception& failure) {
+        sqlite3* connection = reader ? reader->getHandle() : nullptr;
+        if (connection == nullptr && database_) {
+            connection = database_->getHandle();
         }
-        SQLite::Database& database = database_ ? *database_ : *reader;
-        const int version = schemaVersionOf(database);
-        if (version > kRecordsSchemaVersion) {
-            throw error(kCannotRead, newerVersionReason(version));
+        throw error(kCannotRead, reasonOf(failure, connection, file_));
+    }
+}
+
+RoundStanding RoundStore::standing(int category, const std::string& phraseList) {
+    return reading([&](SQLite::Database* database) {
+        return database ? standingIn(*database, phraseSetKey(category), phraseList)
+                        : RoundStanding{};
+    });
+}
+
+void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit) {
+    reading([&](SQLite::Database* database) {
+        if (database == nullptr) {
+            return;
         }
-        if (version == 0) {
-            return;  // a database with no rounds table yet
-        }
-        SQLite::Statement rounds(database,
+        SQLite::Statement rounds(*database,
                                  "SELECT started_at, phrase_set, words, characters, misses "
                                  "FROM rounds ORDER BY started_at, id");
         while (rounds.executeStep()) {
@@ -243,11 +274,7 @@ void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit
                    phraseSetNameOfKey(key), rounds.getColumn(2).getInt(),
                    rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt()});
         }
-    } catch (const SQLite::Exception& failure) {
-        sqlite3* connection = database_ ? database_->getHandle() : nullptr;
-        throw error(kCannotRead,
-                    reasonOf(failure, reader ? reader->getHandle() : connection, file_));
-    }
+    });
 }
 
 }  // namespace vesprill

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/round_summary.h"
 #include "records/records_error.h"
@@ -53,6 +54,9 @@ class RoundStore {
     // file, when they are missing.
     RoundStanding keep(const RoundSummary& round);
 
+    // How a round of the set and list would stand against those kept; reads only.
+    RoundStanding standing(int category, const std::string& phraseList);
+
     // Every round, oldest first; none when there is no file. Reads only.
     void forEachRound(const std::function<void(const KeptRound&)>& visit);
 
@@ -60,6 +64,12 @@ class RoundStore {
 
   private:
     SQLite::Database& openForWriting();
+    // The connection open for writing, or else one made for this read; nothing when there is
+    // no file. Refuses a file of a newer version.
+    SQLite::Database* openForReading(std::unique_ptr<SQLite::Database>& reader);
+    // Runs read on what openForReading gives, turning SQLite's failures into RecordsError.
+    template <typename Read>
+    auto reading(Read read) -> decltype(read(std::declval<SQLite::Database*>()));
     RecordsError error(const char* doing, const std::string& reason) const;
 
     std::filesystem::path file_;
