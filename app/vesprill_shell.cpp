@@ -11,6 +11,7 @@
 #include "app/own_phrase_file.h"
 #include "app/round_keeper.h"
 #include "game/time_of_day_seed.h"
+#include "readings/mecab_reading_source.h"
 #include "settings/records_location.h"
 #include "ui/handler_guard.h"
 #include "ui/window_placement.h"
@@ -25,6 +26,7 @@ struct VesprillShell::Window {
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
+        controller.setReadingSource(&readings);
     }
     // The controller is destroyed first; whatever the window might still dispatch while it
     // is taken apart must find no controller rather than a dead one.
@@ -35,6 +37,9 @@ struct VesprillShell::Window {
     MainWindow mainWindow;
     CueDeck deck;
     RoundKeeper keeper;
+    // Asked through the readings the controller hands the window, and only while the tick is
+    // on; the window never asks once the controller is gone.
+    MecabReadingSource readings;
     GameController controller;
 };
 
@@ -79,6 +84,10 @@ void VesprillShell::applyStoredPosition() {
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
     moveOntoScreens(window_->mainWindow, {position.x, position.y});
+    // The one other thing set.ini keeps for the window.
+    readingsSetting_.emplace(positionFile_->path());
+    readingsShownAtStart_ = readingsSetting_->read();
+    window_->mainWindow.setReadingsShown(readingsShownAtStart_);
 }
 
 void VesprillShell::seedGenerator() {
@@ -111,6 +120,12 @@ void VesprillShell::reportFatal(const std::string& message) {
 void VesprillShell::writePosition() {
     const QPoint corner = window_->mainWindow.pos();
     positionFile_->write({corner.x(), corner.y()});
+    // A player who never touched the tick finds set.ini as it always was.
+    const bool readingsShown = window_->mainWindow.readingsShown();
+    if (readingsShown != readingsShownAtStart_) {
+        readingsSetting_->write(readingsShown);
+        readingsShownAtStart_ = readingsShown;
+    }
 }
 
 }  // namespace vesprill

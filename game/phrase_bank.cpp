@@ -44,39 +44,98 @@ constexpr std::array<const char*, PhraseBank::kSlotCount> kPhrases = {
     "金婚式",
 };
 
+// In the same order; the punctuation is read as it stands.
+constexpr std::array<const char*, PhraseBank::kSlotCount> kReadings = {
+    "",
+    "れいぞうこ",
+    "じどうしゃ",
+    "でんしゃ",
+    "こうそくどうろ",
+    "たんぼ",
+    "ちきゅう",
+    "",
+    "つくえ",
+    "がっこう",
+    "",
+    "",
+    "ごきげんはいかが？",
+    "",
+    "あついですね",
+    "さむいですね",
+    "なにしてあそぶ？",
+    "",
+    "べんきょうしなさい！",
+    "しょうみきげんきれてるよ…。",
+    "あいしてる",
+    "おまえがすきだ",
+    "けっこんしよう",
+    "",
+    "",
+    "",
+    "どうせいせいかつ",
+    "いっしょにいよう",
+    "おふろにする？おしょくじにする？",
+    "きんこんしき",
+};
+
 }  // namespace
 
 void PhraseBank::fill() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = kPhrases[slot];
+        readings_[slot] = kReadings[slot];
     }
     filled_ = true;
 }
 
 void PhraseBank::release() {
-    for (auto& phrase : slots_) {
-        std::string().swap(phrase);
+    for (auto* texts : {&slots_, &readings_}) {
+        for (auto& text : *texts) {
+            std::string().swap(text);
+        }
     }
     std::vector<std::string>().swap(ownPhrases_);
+    std::vector<std::string>().swap(ownReadings_);
     filled_ = false;
 }
 
-const std::string& PhraseBank::phraseAt(int category, int index) const {
-    if (category < 0 || category >= kCategoryCount || index < 0 || index >= kPhrasesPerCategory) {
-        throw std::out_of_range("phrase slot out of range");
-    }
-    return slots_[category * kPhrasesPerCategory + index];
+void PhraseBank::setOwnPhrases(std::vector<std::string> phrases,
+                               std::vector<std::string> readings) {
+    readings.resize(phrases.size());
+    ownPhrases_ = std::move(phrases);
+    ownReadings_ = std::move(readings);
 }
 
-const std::string& PhraseBank::pickPhrase(int category) {
+namespace {
+
+int slotOf(int category, int index) {
+    if (category < 0 || category >= kCategoryCount || index < 0 ||
+        index >= PhraseBank::kPhrasesPerCategory) {
+        throw std::out_of_range("phrase slot out of range");
+    }
+    return category * PhraseBank::kPhrasesPerCategory + index;
+}
+
+}  // namespace
+
+const std::string& PhraseBank::phraseAt(int category, int index) const {
+    return slots_[slotOf(category, index)];
+}
+
+const std::string& PhraseBank::readingAt(int category, int index) const {
+    return readings_[slotOf(category, index)];
+}
+
+DrawnPhrase PhraseBank::draw(int category) {
     if (category == OwnWords) {
         if (ownPhrases_.empty()) {
             throw std::logic_error("no own phrases loaded");
         }
-        return ownPhrases_[random_.draw(static_cast<std::uint32_t>(ownPhrases_.size()))];
+        const auto index = random_.draw(static_cast<std::uint32_t>(ownPhrases_.size()));
+        return {ownPhrases_[index], ownReadings_[index]};
     }
-    const auto index = static_cast<int>(random_.draw(kPhrasesPerCategory));
-    return phraseAt(category, index);
+    const int slot = slotOf(category, static_cast<int>(random_.draw(kPhrasesPerCategory)));
+    return {slots_[slot], readings_[slot]};
 }
 
 }  // namespace vesprill

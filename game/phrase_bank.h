@@ -14,8 +14,14 @@
 
 namespace vesprill {
 
-// The thirty phrases, ten for each built-in category, the player's own phrases once loaded,
-// and the one generator that picks among them all. Strings are UTF-8.
+// A phrase drawn and its reading, empty for none; both refer into the bank.
+struct DrawnPhrase {
+    const std::string& text;
+    const std::string& reading;
+};
+
+// The thirty phrases, ten for each built-in category, with their readings, the player's own
+// phrases once loaded, and the one generator that picks among them all. Strings are UTF-8.
 class PhraseBank {
   public:
     static constexpr int kPhrasesPerCategory = 10;
@@ -26,18 +32,23 @@ class PhraseBank {
     void release();
     bool filled() const { return filled_; }
 
-    // Replaces the own set; the phrases of a game already under way were copied out.
-    void setOwnPhrases(std::vector<std::string> phrases) { ownPhrases_ = std::move(phrases); }
+    // Replaces the own set; the phrases of a game already under way were copied out. Each
+    // reading goes with the phrase in the same place; one empty or missing is none.
+    void setOwnPhrases(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     const std::vector<std::string>& ownPhrases() const { return ownPhrases_; }
 
-    // Built-in categories only.
+    // Built-in categories only. A phrase of kana alone has no reading: it is empty.
     const std::string& phraseAt(int category, int index) const;
+    const std::string& readingAt(int category, int index) const;
     // One draw a pick, over the category's phrase count.
-    const std::string& pickPhrase(int category);
+    DrawnPhrase draw(int category);
+    const std::string& pickPhrase(int category) { return draw(category).text; }
 
   private:
     std::array<std::string, kSlotCount> slots_;
+    std::array<std::string, kSlotCount> readings_;
     std::vector<std::string> ownPhrases_;
+    std::vector<std::string> ownReadings_;
     bool filled_ = false;
     LcgRandom random_;
 };
