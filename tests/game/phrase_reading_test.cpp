@@ -57,13 +57,13 @@ TEST(PhraseReadingTest, APhraseOfKanaAloneHasNoneWhateverItIsGiven) {
 TEST(PhraseReadingTest, TheSourceIsAskedOnlyWhenTheReadingIsFirstWantedAndOnlyOnce) {
     ListeningSource source;
     const PhraseReading reading("薔薇", "", &source);
-    const PhraseReading copy = reading;
+    const std::vector<PhraseReading> copies(1, reading);
     EXPECT_TRUE(source.asked.empty());
     EXPECT_EQ(reading.text(), "よみ(薔薇)");
     EXPECT_EQ(reading.text(), "よみ(薔薇)");
     EXPECT_EQ(source.asked, std::vector<std::string>{"薔薇"});
     // A copy made before the first look-up looks up on its own.
-    EXPECT_EQ(copy.text(), "よみ(薔薇)");
+    EXPECT_EQ(copies.front().text(), "よみ(薔薇)");
     EXPECT_EQ(source.asked.size(), 2U);
 }
 
