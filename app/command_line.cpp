@@ -6,6 +6,10 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/export_records.h"
+#include "app/records_on_demand.h"
+#include "settings/records_location.h"
+
 namespace vesprill {
 
 namespace {
@@ -57,8 +61,10 @@ constexpr const char* kUsage =
     "phrase set from the 開始 menu, then for 60 seconds type each phrase shown through your\n"
     "Japanese input method and press Enter.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help        show this help and exit\n"
+    "      --version     show the version and exit\n"
+    "      --export-records\n"
+    "                    write every round kept to standard output as CSV and exit\n"
     "Qt's own options (-platform, -display, -style, ...) are taken as well.\n"
     "\n"
     "Files and environment:\n"
@@ -68,6 +74,9 @@ constexpr const char* kUsage =
     "  set.ini\n"
     "      the window's position: beside the program when you may write its folder, else\n"
     "      $XDG_CONFIG_HOME/vesprill/set.ini (~/.config/vesprill/set.ini)\n"
+    "  records.sqlite\n"
+    "      every round played to its end: beside set.ini when it is beside the program,\n"
+    "      else $XDG_DATA_HOME/vesprill/records.sqlite (~/.local/share/vesprill/)\n"
     "  phrases.txt\n"
     "      a phrase set of your own, one phrase a line, beside set.ini; when it is there\n"
     "      at start-up, the 開始 menu offers it as 自分の単語\n"
@@ -87,6 +96,9 @@ CommandLineRequest readCommandLine(int argc, const char* const* argv) {
         }
         if (argument == "--version") {
             return {CommandLineRequest::Action::ShowVersion, {}};
+        }
+        if (argument == "--export-records") {
+            return {CommandLineRequest::Action::ExportRecords, {}};
         }
         if (argument.size() < 2 || argument[0] != '-') {
             return refuse("unexpected argument '" + std::string(argument) + "'");
@@ -119,6 +131,10 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
         case CommandLineRequest::Action::ShowVersion:
             out << "VESPRILL " VESPRILL_VERSION "\n" << std::flush;
             return out ? 0 : 1;
+        case CommandLineRequest::Action::ExportRecords: {
+            RecordsOnDemand records(recordsModuleOfThisProgram(), recordsFileOfThisProgram());
+            return exportRecords(records, out, err);
+        }
         case CommandLineRequest::Action::Refuse:
             err << "vesprill: " << request.error << "\n"
                 << "Try 'vesprill --help' for more information.\n"

@@ -5,20 +5,26 @@
 
 #include <QIcon>
 #include <clocale>
+#include <csignal>
 
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
+#include "app/round_keeper.h"
 #include "game/time_of_day_seed.h"
+#include "settings/records_location.h"
 #include "ui/handler_guard.h"
 #include "ui/window_placement.h"
 
 namespace vesprill {
 
 struct VesprillShell::Window {
-    Window(PhraseBank& bank, CueSet& cues)
+    Window(PhraseBank& bank, CueSet& cues, RoundRecords& records)
         : deck(cues.countInVoice, cues.chime, cues.music),
+          keeper(records, mainWindow,
+                 [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
+        controller.setRoundSink(&keeper);
     }
     // The controller is destroyed first; whatever the window might still dispatch while it
     // is taken apart must find no controller rather than a dead one.
@@ -28,6 +34,7 @@ struct VesprillShell::Window {
 
     MainWindow mainWindow;
     CueDeck deck;
+    RoundKeeper keeper;
     GameController controller;
 };
 
@@ -42,6 +49,9 @@ void VesprillShell::initialiseApplication() {
     // The players' messages are made on their own thread before Qt would set the locale from
     // the environment, and must speak its language all the same.
     std::setlocale(LC_ALL, "");
+    // A write past a file-size limit (ulimit -f) then fails as a full disk does, and is
+    // reported, rather than killing the game with the round and the window's position.
+    std::signal(SIGXFSZ, SIG_IGN);
     cues_.beginOpening();
     application_ = std::make_unique<QApplication>(argc_, argv_);
     // The name, not a display name: Qt would append a display name to every window title.
@@ -52,7 +62,8 @@ void VesprillShell::initialiseApplication() {
 }
 
 void VesprillShell::buildWindow() {
-    window_ = std::make_unique<Window>(bank_, cues_);
+    records_.emplace(recordsModuleOfThisProgram(), recordsFileOfThisProgram());
+    window_ = std::make_unique<Window>(bank_, cues_, *records_);
     window_->mainWindow.setCloseRequestHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.
     QApplication::setWindowIcon(window_->mainWindow.windowIcon());

@@ -10,6 +10,7 @@
 #include "app/cue_deck.h"
 #include "app/cue_set.h"
 #include "app/program_shell.h"
+#include "app/records_on_demand.h"
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
 #include "settings/position_file.h"
@@ -42,6 +43,8 @@ class VesprillShell : public ProgramShell {
     std::unique_ptr<QApplication> application_;
     PhraseBank bank_;
     std::optional<PositionFile> positionFile_;
+    // Only named here; the file is first opened when a round ends.
+    std::optional<RecordsOnDemand> records_;
     // Begun before the application object, so that the sound opens while Qt starts.
     CueSet cues_;
     // The window's components in spirit; they live and die with it.

@@ -7,17 +7,24 @@
 #include <utility>
 
 #include "game/game_texts.h"
+#include "game/phrase_list_digest.h"
 
 namespace vesprill {
 
 GameController::GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
-                               PhraseBank& bank)
+                               PhraseBank& bank, const GameClock& clock)
     : display_(display),
       cues_(cues),
       switches_(switches),
       bank_(bank),
+      clock_(clock),
       phraseLine_(kPromptText),
       timeLeft_(kGameSeconds) {}
+
+const GameClock& GameController::systemClock() {
+    static const SystemGameClock kClock;
+    return kClock;
+}
 
 void GameController::startGame(int category) {
     if (category < 0 || category >= kAllCategoryCount ||
@@ -38,6 +45,9 @@ void GameController::startGame(int category) {
     startCountInTimer();
     display_.clearAnswer();
     state_ = GameState::CountIn;
+    // A game cut short never reaches its summary: the next start begins a fresh one.
+    tally_.begin(category, category == OwnWords ? phraseListDigest(bank_.ownPhrases()) : "",
+                 clock_.now());
     if (switches_.voiceOn()) {
         restartCue(CueName::CountInVoice);
     }
@@ -65,7 +75,7 @@ void GameController::countInTick() {
     stopCountInTimer();
     startClock();
     state_ = GameState::Playing;
-    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    showNextPhrase();
     display_.clearAnswer();
 }
 
@@ -82,6 +92,9 @@ void GameController::clockTick() {
     stopClock();
     setEndTypingEnabled(false);
     state_ = GameState::Stopped;
+    if (roundSink_ != nullptr) {
+        roundSink_->roundFinished(tally_.finish());
+    }
 }
 
 void GameController::submitAnswer(int virtualKey) {
@@ -89,11 +102,17 @@ void GameController::submitAnswer(int virtualKey) {
         return;
     }
     // Exact, character for character: no trimming, no folding of case or width.
-    if (display_.answerText() != phraseLine_) {
+    const std::string answer = display_.answerText();
+    if (answer != phraseLine_) {
+        // An empty box is a stray Enter, not an attempt.
+        if (!answer.empty()) {
+            tally_.missed();
+        }
         return;
     }
+    tally_.answered(clock_.elapsed());
     setScore(score_ + 1);
-    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    showNextPhrase();
     display_.clearAnswer();
     if (switches_.voiceOn()) {
         restartCue(CueName::Chime);
@@ -123,6 +142,11 @@ void GameController::musicSwitched() {
     if (!switches_.musicOn()) {
         cues_.stop(CueName::Music);
     }
+}
+
+void GameController::showNextPhrase() {
+    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    tally_.phraseShown(phraseLine_, clock_.elapsed());
 }
 
 void GameController::setPhraseLine(const std::string& text) {

@@ -7,19 +7,26 @@
 #include <vector>
 
 #include "game/cue_output.h"
+#include "game/game_clock.h"
 #include "game/game_display.h"
 #include "game/game_state.h"
 #include "game/phrase_bank.h"
+#include "game/round_summary.h"
+#include "game/round_tally.h"
 #include "game/sound_switches.h"
 
 namespace vesprill {
 
 // Runs one timed typing game at a time. Each operation answers one thing the player did or
-// one timer tick, and issues its display and cue operations in a fixed order.
+// one timer tick, and issues its display and cue operations in a fixed order. A game that
+// runs to time-out is a round: it is summed up, with the clock's times, for the sink.
 class GameController {
   public:
     GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
-                   PhraseBank& bank);
+                   PhraseBank& bank, const GameClock& clock = systemClock());
+
+    // Told of each round at its end; none by default.
+    void setRoundSink(RoundSink* sink) { roundSink_ = sink; }
 
     void startGame(int category);       // a phrase set chosen from the 開始 menu
     void countInTick();                 // each second of the count-in
@@ -41,6 +48,8 @@ class GameController {
     bool endTypingEnabled() const { return endTypingEnabled_; }
 
   private:
+    static const GameClock& systemClock();
+    void showNextPhrase();
     void setPhraseLine(const std::string& text);
     void setCountValue(int value);
     void setTimeLeft(int value);
@@ -56,6 +65,9 @@ class GameController {
     CueOutput& cues_;
     const SoundSwitches& switches_;
     PhraseBank& bank_;
+    const GameClock& clock_;
+    RoundSink* roundSink_ = nullptr;
+    RoundTally tally_;
 
     GameState state_ = GameState::Idle;
     int currentCategory_ = 0;

@@ -19,4 +19,8 @@ inline constexpr int kCategoryCount = 3;
 // With the player's own set.
 inline constexpr int kAllCategoryCount = 4;
 
+// Each set's name, as the 開始 menu and the records give it.
+inline constexpr const char* kPhraseSetNames[kAllCategoryCount] = {"標準単語", "会話文",
+                                                                   "ＬＯＶＥ文", "自分の単語"};
+
 }  // namespace vesprill

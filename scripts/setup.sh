@@ -14,6 +14,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-mixer-dev libfluidsynth-dev libjpeg62-turbo-dev
     libgtest-dev
+    # the rounds kept across runs
+    libsqlite3-dev libsqlitecpp-dev
+    # the records' tests read times in zones of their own choosing
+    tzdata
     # what the game shows and plays
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
     # end-to-end tests: a real X server, window manager and the tools to drive them

@@ -14,12 +14,6 @@ namespace vesprill {
 
 namespace {
 
-// Writing set.ini there means making a file in the folder, which takes both bits. The
-// effective ids decide, as they do for the write itself; a read-only mount answers no too.
-bool userMayWrite(const std::filesystem::path& folder) {
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -43,6 +37,20 @@ std::string homeFolder() {
 
 }  // namespace
 
+// Writing set.ini there means making a file in the folder, which takes both bits. The
+// effective ids decide, as they do for the write itself; a read-only mount answers no too.
+bool userMayWrite(const std::filesystem::path& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::filesystem::path programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+UserFolders foldersOfThisUser() {
+    return {environmentValue("XDG_CONFIG_HOME"), homeFolder(), environmentValue("XDG_DATA_HOME")};
+}
+
 std::filesystem::path setIniFolder(const std::filesystem::path& executableFolder,
                                    const UserFolders& user) {
     if (userMayWrite(executableFolder)) {
@@ -61,9 +69,7 @@ std::filesystem::path setIniFolder(const std::filesystem::path& executableFolder
 }
 
 const std::filesystem::path& setIniFolderOfThisProgram() {
-    static const std::filesystem::path kFolder =
-        setIniFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path(),
-                     {environmentValue("XDG_CONFIG_HOME"), homeFolder()});
+    static const std::filesystem::path kFolder = setIniFolder(programFolder(), foldersOfThisUser());
     return kFolder;
 }
 

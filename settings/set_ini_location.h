@@ -8,11 +8,22 @@
 
 namespace vesprill {
 
-// What the choice of set.ini's folder takes from the user's environment.
+// What the choice of set.ini's folder, and of the records' beside it, takes from the user's
+// environment.
 struct UserFolders {
     std::string configHome;  // XDG_CONFIG_HOME; empty when unset
     std::string home;        // the user's home folder; empty when unknown
+    std::string dataHome = {};  // XDG_DATA_HOME; empty when unset
 };
+
+// The folder of the running program's executable.
+std::filesystem::path programFolder();
+
+// The running user's, from the environment and the account.
+UserFolders foldersOfThisUser();
+
+// Whether the user may make files in the folder, as the program runs now.
+bool userMayWrite(const std::filesystem::path& folder);
 
 // The folder set.ini is kept in, and where files a player keeps beside it belong.
 //

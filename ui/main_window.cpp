@@ -23,6 +23,7 @@
 #include "ui/banner_pictures.h"
 #include "ui/caret_rest.h"
 #include "ui/handler_guard.h"
+#include "ui/round_result_panel.h"
 #include "ui/window_fonts.h"
 #include "ui/window_resources.h"
 
@@ -90,6 +91,10 @@ int virtualKeyOf(const QKeyEvent& event) {
     }
 }
 
+QString setName(int category) {
+    return QString::fromUtf8(kPhraseSetNames[category]);
+}
+
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
 const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）");
 
@@ -145,12 +150,12 @@ void MainWindow::buildMenu() {
     };
 
     startMenu_ = menu("startMenu", QStringLiteral("開始"));
-    standardWordsItem_ = item(startMenu_, "standardWordsItem", QStringLiteral("標準単語"),
+    standardWordsItem_ = item(startMenu_, "standardWordsItem", setName(StandardWords),
                               &MainWindow::onStandardWordsChosen);
-    conversationItem_ = item(startMenu_, "conversationItem", QStringLiteral("会話文"),
+    conversationItem_ = item(startMenu_, "conversationItem", setName(Conversation),
                              &MainWindow::onConversationChosen);
-    loveLinesItem_ = item(startMenu_, "loveLinesItem", QStringLiteral("ＬＯＶＥ文"),
-                          &MainWindow::onLoveLinesChosen);
+    loveLinesItem_ =
+        item(startMenu_, "loveLinesItem", setName(LoveLines), &MainWindow::onLoveLinesChosen);
 
     settingsMenu_ = menu("settingsMenu", QStringLiteral("設定"));
     // A checkable action has flipped its tick by the time triggered() arrives, so the
@@ -214,7 +219,7 @@ void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhr
     if (ownWordsItem_ != nullptr) {
         return;
     }
-    ownWordsItem_ = new QAction(QStringLiteral("自分の単語"), startMenu_);
+    ownWordsItem_ = new QAction(setName(OwnWords), startMenu_);
     ownWordsItem_->setObjectName("ownWordsItem");
     startMenu_->addAction(ownWordsItem_);
     route(ownWordsItem_, &MainWindow::onOwnWordsChosen);
@@ -276,6 +281,20 @@ void MainWindow::showBanner(int category) {
     banner_->setPixmap(picture);
     // A label with a picture is an image to a screen reader; this is what it says of it.
     banner_->setAccessibleName(startItem(category)->text());
+    // A new game's banner stands alone: the last round's result goes with the old one.
+    if (roundResult_ != nullptr) {
+        roundResult_->hide();
+    }
+}
+
+void MainWindow::showRoundResult(const std::vector<std::string>& lines) {
+    if (roundResult_ == nullptr) {
+        roundResult_ = new RoundResultPanel(centralWidget());
+        roundResult_->setGeometry(0, 0, 400, 150);
+        // Above the banner it covers, and next after it for a screen reader.
+        roundResult_->stackUnder(scoreFrame_);
+    }
+    roundResult_->showLines(lines);
 }
 
 void MainWindow::setEndTypingEnabled(bool enabled) {

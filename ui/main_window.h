@@ -25,6 +25,7 @@ class QTimer;
 namespace vesprill {
 
 class GameController;
+class RoundResultPanel;
 
 // The one main window. It carries out the game's display operations and routes its events to
 // the controller; it knows nothing of how phrases are picked or scores counted. Each widget's
@@ -43,6 +44,9 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
     void offerOwnWords(std::function<std::vector<std::string>()> readPhrases);
+
+    // Over the banner until the next game starts: how the round just ended went.
+    void showRoundResult(const std::vector<std::string>& lines);
 
     // Runs at every close request, before the window closes.
     void setCloseRequestHandler(std::function<void()> handler) {
@@ -109,6 +113,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // Each set's banner as drawn for 100 % and for 200 % screens, each decoded when first
     // shown.
     std::array<std::array<QPixmap, 2>, kAllCategoryCount> bannerPictures_;
+    // Made when the first round ends.
+    RoundResultPanel* roundResult_ = nullptr;
     QGroupBox* scoreFrame_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;

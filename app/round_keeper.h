@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/round_summary.h"
+
+namespace vesprill {
+
+class MainWindow;
+class RoundRecords;
+
+// Keeps each round in the records and shows the player how it went. A records file that
+// cannot be used costs the round its record, never the game: the result says it was not
+// kept, and the file is named in an error box once a run, after the result is up.
+class RoundKeeper : public RoundSink {
+  public:
+    using FaultReporter = std::function<void(const std::string& message)>;
+
+    RoundKeeper(RoundRecords& records, MainWindow& window, FaultReporter reportFault);
+
+    void roundFinished(const RoundSummary& round) override;
+
+  private:
+    RoundRecords& records_;
+    MainWindow& window_;
+    FaultReporter reportFault_;
+    bool faultReported_ = false;
+};
+
+}  // namespace vesprill

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/round_tally.h"
+
+#include <utility>
+
+namespace vesprill {
+
+namespace {
+
+int codePointCount(const std::string& utf8) {
+    int count = 0;
+    for (const char byte : utf8) {
+        // Every code point has exactly one byte that is not a continuation byte.
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+void RoundTally::begin(int category, std::string phraseList,
+                       std::chrono::system_clock::time_point startedAt) {
+    round_ = {};
+    round_.category = category;
+    round_.phraseList = std::move(phraseList);
+    round_.startedAt = startedAt;
+}
+
+void RoundTally::phraseShown(const std::string& phrase, std::chrono::milliseconds at) {
+    round_.phrases.push_back({phrase, std::nullopt, 0});
+    shownAt_ = at;
+}
+
+void RoundTally::missed() {
+    ++round_.misses;
+    if (!round_.phrases.empty()) {
+        ++round_.phrases.back().misses;
+    }
+}
+
+void RoundTally::answered(std::chrono::milliseconds at) {
+    if (round_.phrases.empty()) {
+        return;
+    }
+    ShownPhrase& phrase = round_.phrases.back();
+    phrase.answerMilliseconds = (at - shownAt_).count();
+    ++round_.words;
+    round_.characters += codePointCount(phrase.text);
+}
+
+}  // namespace vesprill

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "game/round_summary.h"
+
+namespace vesprill {
+
+// Adds up one round as the controller reports it, with the times it passes in.
+class RoundTally {
+  public:
+    // Forgets whatever round came before.
+    void begin(int category, std::string phraseList,
+               std::chrono::system_clock::time_point startedAt);
+    void phraseShown(const std::string& phrase, std::chrono::milliseconds at);
+    void missed();
+    // The phrase last shown was answered correctly.
+    void answered(std::chrono::milliseconds at);
+    RoundSummary finish() const { return round_; }
+
+  private:
+    RoundSummary round_;
+    std::chrono::milliseconds shownAt_{0};
+};
+
+}  // namespace vesprill

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/records_schema.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <string>
+
+namespace vesprill {
+
+namespace {
+
+// Each step takes the file from the version before it to its own. A step, once released,
+// never changes: files of that version are out there.
+constexpr const char* kSteps[kRecordsSchemaVersion] = {
+    // 1: the rounds and the phrases each showed. Times are milliseconds: started_at since
+    // 1970-01-01 00:00 UTC, answer_ms from a phrase's showing to its answer (NULL for the one
+    // left unanswered). phrase_list names the player's own list a round was played on, '' for
+    // the built-in sets.
+    R"sql(
+        CREATE TABLE rounds (
+            id INTEGER PRIMARY KEY,
+            started_at INTEGER NOT NULL,
+            phrase_set TEXT NOT NULL,
+            phrase_list TEXT NOT NULL DEFAULT '',
+            words INTEGER NOT NULL,
+            characters INTEGER NOT NULL,
+            misses INTEGER NOT NULL
+        );
+        CREATE INDEX rounds_by_set_and_time ON rounds (phrase_set, phrase_list, started_at);
+        CREATE INDEX rounds_by_set_and_words ON rounds (phrase_set, phrase_list, words);
+        CREATE TABLE round_phrases (
+            round_id INTEGER NOT NULL REFERENCES rounds (id),
+            position INTEGER NOT NULL,
+            phrase TEXT NOT NULL,
+            answer_ms INTEGER,
+            misses INTEGER NOT NULL,
+            PRIMARY KEY (round_id, position)
+        ) WITHOUT ROWID;
+    )sql",
+};
+
+}  // namespace
+
+void migrateRecords(SQLite::Database& database, int fromVersion) {
+    for (int version = fromVersion; version < kRecordsSchemaVersion; ++version) {
+        database.exec(kSteps[version]);
+    }
+    if (fromVersion < kRecordsSchemaVersion) {
+        database.exec("PRAGMA user_version = " + std::to_string(kRecordsSchemaVersion));
+    }
+}
+
+}  // namespace vesprill

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/round_result.h"
+
+namespace vesprill {
+
+namespace {
+
+std::string signedDifference(int difference) {
+    if (difference == 0) {
+        return "±0";
+    }
+    return (difference > 0 ? "+" : "") + std::to_string(difference);
+}
+
+}  // namespace
+
+std::vector<std::string> roundResultLines(const RoundSummary& round,
+                                          const std::optional<RoundStanding>& standing) {
+    std::vector<std::string> lines = {std::to_string(round.words) + " 語　" +
+                                      std::to_string(round.charactersPerMinute()) +
+                                      " 文字/分　ミス " + std::to_string(round.misses) + " 回"};
+    if (!standing) {
+        lines.emplace_back("この回は記録されていません");
+        return lines;
+    }
+    if (!standing->earlierBest) {
+        lines.emplace_back("はじめての記録です");
+    } else if (round.words > *standing->earlierBest) {
+        lines.emplace_back("自己ベスト更新！");
+    } else {
+        lines.push_back("自己ベスト " + std::to_string(*standing->earlierBest) + " 語");
+    }
+    if (standing->previousWords) {
+        lines.push_back("前回 " + std::to_string(*standing->previousWords) + " 語（" +
+                        signedDifference(round.words - *standing->previousWords) + "）");
+    }
+    return lines;
+}
+
+}  // namespace vesprill

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/round_result.h"
+
+#include <gtest/gtest.h>
+
+namespace vesprill {
+namespace {
+
+struct ResultCase {
+    const char* name;
+    int words;
+    std::optional<RoundStanding> standing;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RoundResultTest : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(RoundResultTest, Lines) {
+    RoundSummary round;
+    round.words = GetParam().words;
+    round.characters = 38;
+    round.misses = 2;
+    EXPECT_EQ(roundResultLines(round, GetParam().standing), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standings, RoundResultTest,
+    testing::Values(
+        ResultCase{"FirstOfItsSet",
+                   12,
+                   RoundStanding{},
+                   {"12 語　38 文字/分　ミス 2 回", "はじめての記録です"}},
+        ResultCase{"NewBest",
+                   12,
+                   RoundStanding{10, 10},
+                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト更新！", "前回 10 語（+2）"}},
+        // Equal to the best is not beating it.
+        ResultCase{"EqualsTheBest",
+                   12,
+                   RoundStanding{12, 9},
+                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト 12 語", "前回 9 語（+3）"}},
+        ResultCase{"Lower",
+                   12,
+                   RoundStanding{14, 14},
+                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト 14 語", "前回 14 語（-2）"}},
+        ResultCase{"SameAsLastTime",
+                   12,
+                   RoundStanding{20, 12},
+                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト 20 語", "前回 12 語（±0）"}},
+        ResultCase{"NotKept",
+                   12,
+                   std::nullopt,
+                   {"12 語　38 文字/分　ミス 2 回", "この回は記録されていません"}}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vesprill
