@@ -34,7 +34,7 @@ class RoundStore final : public RoundRecords {
 
     explicit RoundStore(std::filesystem::path file,
                         std::chrono::milliseconds busyTimeout = kBusyTimeout);
-    ~RoundStore();
+    ~RoundStore() override;
     RoundStore(const RoundStore&) = delete;
     RoundStore& operator=(const RoundStore&) = delete;
 
