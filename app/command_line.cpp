@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/export_records.h"
+#include "app/records_on_demand.h"
 #include "settings/records_location.h"
 
 namespace vesprill {
@@ -130,8 +131,10 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
         case CommandLineRequest::Action::ShowVersion:
             out << "VESPRILL " VESPRILL_VERSION "\n" << std::flush;
             return out ? 0 : 1;
-        case CommandLineRequest::Action::ExportRecords:
-            return exportRecords(recordsFileOfThisProgram(), out, err);
+        case CommandLineRequest::Action::ExportRecords: {
+            RecordsOnDemand records(recordsModuleOfThisProgram(), recordsFileOfThisProgram());
+            return exportRecords(records, out, err);
+        }
         case CommandLineRequest::Action::Refuse:
             err << "vesprill: " << request.error << "\n"
                 << "Try 'vesprill --help' for more information.\n"

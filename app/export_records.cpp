@@ -6,14 +6,13 @@
 #include <ostream>
 
 #include "records/records_csv.h"
-#include "records/round_store.h"
+#include "records/round_records.h"
 
 namespace vesprill {
 
-int exportRecords(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+int exportRecords(RoundRecords& records, std::ostream& out, std::ostream& err) {
     try {
-        RoundStore store(file);
-        writeRecordsCsv(store, out);
+        writeRecordsCsv(records, out);
     } catch (const std::exception& error) {
         out.flush();
         err << "vesprill: " << error.what() << "\n" << std::flush;

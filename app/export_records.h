@@ -8,8 +8,10 @@
 
 namespace vesprill {
 
-// vesprill --export-records: every round kept in file, as CSV on out. Returns the exit
-// status: 0, or 1 with the reason on err when the records cannot be read or written out.
-int exportRecords(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+class RoundRecords;
+
+// vesprill --export-records: every round kept, as CSV on out. Returns the exit status: 0, or 1
+// with the reason on err when the records cannot be read or written out.
+int exportRecords(RoundRecords& records, std::ostream& out, std::ostream& err);
 
 }  // namespace vesprill

@@ -6,20 +6,20 @@
 #include <optional>
 #include <utility>
 
+#include "records/round_records.h"
 #include "records/round_result.h"
-#include "records/round_store.h"
 #include "ui/main_window.h"
 
 namespace vesprill {
 
-RoundKeeper::RoundKeeper(RoundStore& store, MainWindow& window, FaultReporter reportFault)
-    : store_(store), window_(window), reportFault_(std::move(reportFault)) {}
+RoundKeeper::RoundKeeper(RoundRecords& records, MainWindow& window, FaultReporter reportFault)
+    : records_(records), window_(window), reportFault_(std::move(reportFault)) {}
 
 void RoundKeeper::roundFinished(const RoundSummary& round) {
     std::optional<RoundStanding> standing;
     std::string fault;
     try {
-        standing = store_.keep(round);
+        standing = records_.keep(round);
     } catch (const std::exception& error) {
         fault = error.what();
     }

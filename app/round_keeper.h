@@ -11,7 +11,7 @@
 namespace vesprill {
 
 class MainWindow;
-class RoundStore;
+class RoundRecords;
 
 // Keeps each round in the records and shows the player how it went. A records file that
 // cannot be used costs the round its record, never the game: the result says it was not
@@ -20,12 +20,12 @@ class RoundKeeper : public RoundSink {
   public:
     using FaultReporter = std::function<void(const std::string& message)>;
 
-    RoundKeeper(RoundStore& store, MainWindow& window, FaultReporter reportFault);
+    RoundKeeper(RoundRecords& records, MainWindow& window, FaultReporter reportFault);
 
     void roundFinished(const RoundSummary& round) override;
 
   private:
-    RoundStore& store_;
+    RoundRecords& records_;
     MainWindow& window_;
     FaultReporter reportFault_;
     bool faultReported_ = false;

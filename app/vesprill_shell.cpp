@@ -19,7 +19,7 @@
 namespace vesprill {
 
 struct VesprillShell::Window {
-    Window(PhraseBank& bank, CueSet& cues, RoundStore& records)
+    Window(PhraseBank& bank, CueSet& cues, RoundRecords& records)
         : deck(cues.countInVoice, cues.chime, cues.music),
           keeper(records, mainWindow,
                  [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
@@ -67,7 +67,7 @@ void VesprillShell::initialiseApplication() {
 }
 
 void VesprillShell::buildWindow() {
-    records_.emplace(recordsFileOfThisProgram());
+    records_.emplace(recordsModuleOfThisProgram(), recordsFileOfThisProgram());
     window_ = std::make_unique<Window>(bank_, cues_, *records_);
     window_->mainWindow.setCloseRequestHandler([this] { writePosition(); });
     // The window's icon stands for the whole program, in the task bar and its error boxes.

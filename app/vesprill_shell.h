@@ -10,9 +10,9 @@
 #include "app/cue_deck.h"
 #include "app/cue_set.h"
 #include "app/program_shell.h"
+#include "app/records_on_demand.h"
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
-#include "records/round_store.h"
 #include "settings/position_file.h"
 #include "settings/readings_setting.h"
 #include "ui/main_window.h"
@@ -48,7 +48,7 @@ class VesprillShell : public ProgramShell {
     // The tick as set.ini gave it: the file is written only when the player changed it.
     bool readingsShownAtStart_ = false;
     // Only named here; the file is first opened when a round ends.
-    std::optional<RoundStore> records_;
+    std::optional<RecordsOnDemand> records_;
     // Begun before the application object, so that the sound opens while Qt starts.
     CueSet cues_;
     // The window's components in spirit; they live and die with it.

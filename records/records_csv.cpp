@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "records/round_store.h"
+#include "records/round_records.h"
 
 namespace vesprill {
 
@@ -47,9 +47,9 @@ std::string localIsoTime(std::int64_t millisecondsSinceEpoch) {
     return std::string(text) + zone;
 }
 
-void writeRecordsCsv(RoundStore& store, std::ostream& out) {
+void writeRecordsCsv(RoundRecords& records, std::ostream& out) {
     out << "started_at,set,words,characters_per_minute,misses\r\n";
-    store.forEachRound([&out](const KeptRound& round) {
+    records.forEachRound([&out](const KeptRound& round) {
         out << localIsoTime(round.startedAtMilliseconds) << ',' << csvField(round.phraseSetName)
             << ',' << round.words << ',' << round.charactersPerMinute << ',' << round.misses
             << "\r\n";

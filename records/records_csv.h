@@ -9,12 +9,12 @@
 
 namespace vesprill {
 
-class RoundStore;
+class RoundRecords;
 
 // Every kept round as CSV (RFC 4180: UTF-8, CRLF line ends), oldest first, under the header
 // started_at,set,words,characters_per_minute,misses. Throws RecordsError when the records
 // cannot be read; what was written before stays written.
-void writeRecordsCsv(RoundStore& store, std::ostream& out);
+void writeRecordsCsv(RoundRecords& records, std::ostream& out);
 
 // ISO 8601 in the local time zone, with its offset: 2026-12-17T10:23:45+09:00.
 std::string localIsoTime(std::int64_t millisecondsSinceEpoch);

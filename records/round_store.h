@@ -11,25 +11,14 @@
 #include <string>
 #include <utility>
 
-#include "game/round_summary.h"
 #include "records/records_error.h"
-#include "records/round_standing.h"
+#include "records/round_records.h"
 
 namespace SQLite {
 class Database;
 }
 
 namespace vesprill {
-
-// A round as the records give it back.
-struct KeptRound {
-    std::int64_t startedAtMilliseconds = 0;  // since 1970-01-01 00:00 UTC
-    int category = 0;                        // -1 for a set this program does not know
-    std::string phraseSetName;               // as the menu names it
-    int words = 0;
-    int charactersPerMinute = 0;
-    int misses = 0;
-};
 
 // Every round the player finished, in an SQLite database of its own. The file is opened when
 // first asked for, never before: a program that is only started and closed does not touch it.
@@ -38,29 +27,24 @@ struct KeptRound {
 // a database, damaged, made by a newer program, not writable, locked too long) is left
 // exactly as it was: the call throws RecordsError naming the file and the reason, and the
 // next call tries again.
-class RoundStore {
+class RoundStore final : public RoundRecords {
   public:
     // How long a write waits for another copy of the game to finish its own.
     static constexpr std::chrono::milliseconds kBusyTimeout{2000};
 
     explicit RoundStore(std::filesystem::path file,
                         std::chrono::milliseconds busyTimeout = kBusyTimeout);
-    ~RoundStore();
+    ~RoundStore() override;
     RoundStore(const RoundStore&) = delete;
     RoundStore& operator=(const RoundStore&) = delete;
 
-    // Keeps the round and its phrases in one transaction, committed before this returns, and
-    // tells how it stands against the rounds kept before it. Makes the file's folder, and the
+    // Keeps the round and its phrases in one transaction. Makes the file's folder, and the
     // file, when they are missing.
-    RoundStanding keep(const RoundSummary& round);
+    RoundStanding keep(const RoundSummary& round) override;
+    RoundStanding standing(int category, const std::string& phraseList) override;
+    void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
 
-    // How a round of the set and list would stand against those kept; reads only.
-    RoundStanding standing(int category, const std::string& phraseList);
-
-    // Every round, oldest first; none when there is no file. Reads only.
-    void forEachRound(const std::function<void(const KeptRound&)>& visit);
-
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const override { return file_; }
 
   private:
     SQLite::Database& openForWriting();

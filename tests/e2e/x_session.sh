@@ -161,9 +161,17 @@ scratch_dir() {
     printf -v "$1" '%s' "$_x_dir"
 }
 
+# The records' module goes with a copy of the program, which loads it from beside itself.
+_copy_records_module() {
+    local module
+    module="$(dirname "$1")/vesprill-records.so"
+    [ ! -e "$module" ] || cp "$module" "$2/"
+}
+
 start_program() {
     scratch_dir workdir
     cp "$1" "$workdir/vesprill"
+    _copy_records_module "$1" "$workdir"
     (cd "$2/sounds" && SDL_AUDIODRIVER=dummy exec "$workdir/vesprill") &
     pid=$!
     window=$(wait_for_window "VESPRILL Ver1.0")

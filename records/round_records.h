@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game/round_summary.h"
+#include "records/round_standing.h"
+
+namespace vesprill {
+
+// A round as the records give it back.
+struct KeptRound {
+    std::int64_t startedAtMilliseconds = 0;  // since 1970-01-01 00:00 UTC
+    int category = 0;                        // -1 for a set this program does not know
+    std::string phraseSetName;               // as the menu names it
+    int words = 0;
+    int charactersPerMinute = 0;
+    int misses = 0;
+};
+
+// Every round the player finished. What the game needs of the store, which lives in a module
+// of its own (RoundStore, over SQLite); a failure throws RecordsError naming the file.
+class RoundRecords {
+  public:
+    virtual ~RoundRecords() = default;
+
+    // Keeps the round, committed before this returns, and tells how it stands against the
+    // rounds of its set (and list) kept before it.
+    virtual RoundStanding keep(const RoundSummary& round) = 0;
+    // How a round of the set and list would stand against those kept; reads only.
+    virtual RoundStanding standing(int category, const std::string& phraseList) = 0;
+    // Every round, oldest first; none when there is no file. Reads only.
+    virtual void forEachRound(const std::function<void(const KeptRound&)>& visit) = 0;
+
+    virtual const std::filesystem::path& file() const = 0;
+};
+
+}  // namespace vesprill
