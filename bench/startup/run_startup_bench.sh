@@ -54,8 +54,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 scratch_dir scratch
 cp "$build/vesprill" "$scratch/vesprill"
-# Its records' module, which it loads from beside itself when a round ends.
-cp "$build/vesprill-records.so" "$scratch/"
+# Its records' modules, which it loads from beside itself when a round ends.
+cp "$build"/vesprill-records*.so "$scratch/"
 cd "$top/sounds"
 # No sound card here: the dummy driver mixes as a real one would and discards the result.
 export SDL_AUDIODRIVER=dummy
@@ -97,8 +97,9 @@ if [ -n "${VESPRILL_BENCH_EARLIER:-}" ]; then
     # In a folder of its own, so that what it keeps beside itself is its own.
     mkdir -p "$scratch/earlier"
     cp "$VESPRILL_BENCH_EARLIER" "$scratch/earlier/vesprill"
-    earlier_module="$(dirname "$VESPRILL_BENCH_EARLIER")/vesprill-records.so"
-    [ ! -e "$earlier_module" ] || cp "$earlier_module" "$scratch/earlier/"
+    for module in "$(dirname "$VESPRILL_BENCH_EARLIER")"/vesprill-records*.so; do
+        [ ! -e "$module" ] || cp "$module" "$scratch/earlier/"
+    done
     names+=(earlier)
     titles+=("VESPRILL Ver1.0")
     commands+=("$scratch/earlier/vesprill")
