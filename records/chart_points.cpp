@@ -12,8 +12,17 @@ namespace {
 
 constexpr std::size_t kMovingAverageSpan = 10;
 
-// Midnight of the local day the moment falls on, in milliseconds since the epoch.
-std::int64_t localMidnight(std::int64_t milliseconds) {
+// The local day a moment falls on, as [midnight, next midnight) in milliseconds since the
+// epoch; a day of a change to or from summer time is an hour shorter or longer.
+struct LocalDay {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    bool holds(std::int64_t milliseconds) const {
+        return milliseconds >= start && milliseconds < end;
+    }
+};
+
+LocalDay localDayOf(std::int64_t milliseconds) {
     std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
     if (milliseconds % 1000 < 0) {
         --seconds;
@@ -24,7 +33,10 @@ std::int64_t localMidnight(std::int64_t milliseconds) {
     day.tm_min = 0;
     day.tm_sec = 0;
     day.tm_isdst = -1;  // the zone's own rule for that midnight
-    return static_cast<std::int64_t>(std::mktime(&day)) * 1000;
+    std::tm next = day;
+    ++next.tm_mday;  // mktime carries it into the next month or year
+    return {static_cast<std::int64_t>(std::mktime(&day)) * 1000,
+            static_cast<std::int64_t>(std::mktime(&next)) * 1000};
 }
 
 void addMovingAverage(std::vector<ChartPoint>& points) {
@@ -48,10 +60,12 @@ std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, std::s
                 {round.startedAtMilliseconds, round.words, static_cast<double>(round.words), 1, 0});
         }
     } else {
+        LocalDay day;
         for (const KeptRound& round : rounds) {
-            const std::int64_t day = localMidnight(round.startedAtMilliseconds);
-            if (points.empty() || points.back().atMilliseconds != day) {
-                points.push_back({day, round.words, 0, 0, 0});
+            // The rounds come in time order: the day is worked out again only as one ends.
+            if (points.empty() || !day.holds(round.startedAtMilliseconds)) {
+                day = localDayOf(round.startedAtMilliseconds);
+                points.push_back({day.start, round.words, 0, 0, 0});
             }
             ChartPoint& point = points.back();
             point.words = std::max(point.words, round.words);

@@ -331,9 +331,10 @@ std::vector<KeptRound> RoundStore::roundsOf(int category) {
         if (database == nullptr) {
             return rounds;
         }
+        // From the index rounds_of_a_set alone, in its order.
         SQLite::Statement query(*database,
                                 "SELECT started_at, words, characters, misses FROM rounds "
-                                "WHERE phrase_set = ?1 ORDER BY started_at, id");
+                                "WHERE phrase_set = ?1 ORDER BY started_at");
         query.bind(1, phraseSetKey(category));
         const std::string name = kPhraseSetNames[category];
         while (query.executeStep()) {

@@ -257,7 +257,7 @@ play_one_game() {
     wakeups "$pid" "$2, after 終了です。 and the music"
     choose_menu_item "$window" 22 1  # 開始 > 標準単語
     sleep 6
-    choose_menu_item "$window" 98 1  # 終了 > タイピングの終了
+    choose_menu_item "$window" 136 1  # 終了 > タイピングの終了
     sleep 11  # the caret's rest, as above, from the menu giving the focus back
     wakeups "$pid" "$2, after タイピングの終了"
     stop_program "$pid"

@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QImage>
+#include <QPainter>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -17,6 +19,18 @@ namespace vesprill {
 
 namespace {
 
+QImage dot(const QColor& colour, qreal markerSize) {
+    const int side = static_cast<int>(markerSize * 4);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    return image;
+}
+
 // Below this many pixels a point each, points run together.
 constexpr int kPixelsAPoint = 6;
 constexpr qint64 kDay = 24 * 60 * 60 * 1000;
@@ -26,7 +40,7 @@ constexpr qint64 kDay = 24 * 60 * 60 * 1000;
 RoundsChart::RoundsChart(QWidget* parent)
     : QChartView(parent),
       points_(new QScatterSeries),
-      dayMeans_(new QLineSeries),
+      dayMeans_(new QScatterSeries),
       best_(new QLineSeries),
       movingAverage_(new QLineSeries),
       time_(new QDateTimeAxis),
@@ -37,15 +51,24 @@ RoundsChart::RoundsChart(QWidget* parent)
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
     points_->setMarkerSize(7);
+    dayMeans_->setMarkerSize(4);
     best_->setName(QStringLiteral("自己ベスト"));
     movingAverage_->setName(QStringLiteral("直近 10 点の平均"));
     dayMeans_->setName(QStringLiteral("日ごとの平均"));
+    // Drawn in this order: a day's best over its mean.
     for (QXYSeries* series :
-         std::initializer_list<QXYSeries*>{points_, dayMeans_, best_, movingAverage_}) {
+         std::initializer_list<QXYSeries*>{dayMeans_, points_, best_, movingAverage_}) {
         chart->addSeries(series);
     }
+    // A dot drawn from a picture at each point rather than an item of its own: thousands of
+    // days then take milliseconds, not a visible wait. Drawn large, so it is sharp when shrunk
+    // to a marker on any screen.
+    for (QScatterSeries* series : {dayMeans_, points_}) {
+        series->setLightMarker(dot(series->color(), series->markerSize()));
+    }
     time_->setTitleText(QStringLiteral("日付"));
-    words_->setTitleText(QStringLiteral("語"));
+    words_->setTitleText(QStringLiteral("語数"));
+    // Qt Charts reads the format as Latin-1: no unit in it.
     words_->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(time_, Qt::AlignBottom);
     chart->addAxis(words_, Qt::AlignLeft);

@@ -15,8 +15,8 @@ class QValueAxis;
 
 namespace vesprill {
 
-// A set's words per round over time: each round a point, or each day one (its best, with a
-// line through the days' means) when the rounds are more than the chart has room for; the
+// A set's words per round over time: each round a point, or each day one (its best, with the
+// day's mean beside it) when the rounds are more than the chart has room for; the
 // set's best as a line, and the mean of the last ten points. Drawn as shapes, so a scaled
 // screen shows it sharp.
 class RoundsChart : public QChartView {
@@ -41,7 +41,7 @@ class RoundsChart : public QChartView {
     std::vector<KeptRound> rounds_;
     bool byDay_ = false;
     QScatterSeries* points_;
-    QLineSeries* dayMeans_;
+    QScatterSeries* dayMeans_;
     QLineSeries* best_;
     QLineSeries* movingAverage_;
     QDateTimeAxis* time_;
