@@ -9,7 +9,9 @@
 
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
+#include "app/records_window_on_demand.h"
 #include "app/round_keeper.h"
+#include "app/weakest_words_offer.h"
 #include "game/time_of_day_seed.h"
 #include "settings/records_location.h"
 #include "ui/handler_guard.h"
@@ -22,9 +24,17 @@ struct VesprillShell::Window {
         : deck(cues.countInVoice, cues.chime, cues.music),
           keeper(records, mainWindow,
                  [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
+          weakestWords(records, mainWindow),
+          recordsWindow(recordsWindowModuleOfThisProgram(), records, mainWindow),
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
+        keeper.setRoundKeptHandler([this] {
+            weakestWords.update();
+            recordsWindow.roundKept();
+        });
+        mainWindow.setStartMenuOpening([this] { weakestWords.startMenuOpening(); });
+        mainWindow.setShowRecordsHandler([this] { recordsWindow.present(); });
     }
     // The controller is destroyed first; whatever the window might still dispatch while it
     // is taken apart must find no controller rather than a dead one.
@@ -35,6 +45,8 @@ struct VesprillShell::Window {
     MainWindow mainWindow;
     CueDeck deck;
     RoundKeeper keeper;
+    WeakestWordsOffer weakestWords;
+    RecordsWindowOnDemand recordsWindow;
     GameController controller;
 };
 

@@ -27,8 +27,9 @@ const GameClock& GameController::systemClock() {
 }
 
 void GameController::startGame(int category) {
+    const bool list = category == OwnWords || category == WeakestWords;
     if (category < 0 || category >= kAllCategoryCount ||
-        (category == OwnWords && bank_.ownPhrases().empty())) {
+        (list && bank_.listPhrases(category).empty())) {
         throw std::invalid_argument("unknown phrase category " + std::to_string(category));
     }
     cues_.stop(CueName::Music);
@@ -59,6 +60,14 @@ void GameController::startOwnGame(std::vector<std::string> phrases) {
     }
     bank_.setOwnPhrases(std::move(phrases));
     startGame(OwnWords);
+}
+
+void GameController::startWeakestGame(std::vector<std::string> phrases) {
+    if (phrases.empty()) {
+        throw std::invalid_argument("a weakest phrase set needs at least one phrase");
+    }
+    bank_.setWeakestPhrases(std::move(phrases));
+    startGame(WeakestWords);
 }
 
 void GameController::countInTick() {

@@ -39,6 +39,8 @@ class GameController {
     // The own-words item, with the phrases just read from the player's file. They replace the
     // own set the bank held; an empty list is refused before anything changes.
     void startOwnGame(std::vector<std::string> phrases);
+    // The weakest-words item, with the phrases the records rank slowest, alike.
+    void startWeakestGame(std::vector<std::string> phrases);
 
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }

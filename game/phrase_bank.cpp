@@ -58,6 +58,7 @@ void PhraseBank::release() {
         std::string().swap(phrase);
     }
     std::vector<std::string>().swap(ownPhrases_);
+    std::vector<std::string>().swap(weakestPhrases_);
     filled_ = false;
 }
 
@@ -68,12 +69,25 @@ const std::string& PhraseBank::phraseAt(int category, int index) const {
     return slots_[category * kPhrasesPerCategory + index];
 }
 
+const std::vector<std::string>& PhraseBank::listPhrases(int category) const {
+    static const std::vector<std::string> kNone;
+    switch (category) {
+        case OwnWords:
+            return ownPhrases_;
+        case WeakestWords:
+            return weakestPhrases_;
+        default:
+            return kNone;
+    }
+}
+
 const std::string& PhraseBank::pickPhrase(int category) {
-    if (category == OwnWords) {
-        if (ownPhrases_.empty()) {
-            throw std::logic_error("no own phrases loaded");
+    if (category == OwnWords || category == WeakestWords) {
+        const std::vector<std::string>& phrases = listPhrases(category);
+        if (phrases.empty()) {
+            throw std::logic_error("no phrases given for the set");
         }
-        return ownPhrases_[random_.draw(static_cast<std::uint32_t>(ownPhrases_.size()))];
+        return phrases[random_.draw(static_cast<std::uint32_t>(phrases.size()))];
     }
     const auto index = static_cast<int>(random_.draw(kPhrasesPerCategory));
     return phraseAt(category, index);

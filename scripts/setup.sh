@@ -16,6 +16,8 @@ packages=(
     libgtest-dev
     # the rounds kept across runs
     libsqlite3-dev libsqlitecpp-dev
+    # the records window's chart (Qt Charts needs Qt's OpenGL development files to be found)
+    qt6-charts-dev libqt6opengl6-dev
     # the records' tests read times in zones of their own choosing
     tzdata
     # what the game shows and plays

@@ -44,6 +44,18 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
     void offerOwnWords(std::function<std::vector<std::string>()> readPhrases);
+    // Adds the weakest-words item below the other sets, or takes it away again; readPhrases
+    // ranks the records afresh each time the item is chosen.
+    void offerWeakestWords(std::function<std::vector<std::string>()> readPhrases);
+    void withdrawWeakestWords();
+    // Runs each time the 開始 menu is about to open.
+    void setStartMenuOpening(std::function<void()> handler) {
+        startMenuOpening_ = std::move(handler);
+    }
+    // 記録を見る chosen.
+    void setShowRecordsHandler(std::function<void()> handler) {
+        showRecordsHandler_ = std::move(handler);
+    }
 
     // Over the banner until the next game starts: how the round just ended went.
     void showRoundResult(const std::vector<std::string>& lines);
@@ -79,13 +91,14 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
-    QAction* startItem(int category) const;
 
     // What the player did, or what a timer reported.
     void onStandardWordsChosen();
     void onConversationChosen();
     void onLoveLinesChosen();
     void onOwnWordsChosen();
+    void onWeakestWordsChosen();
+    void onShowRecordsChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
     void onEndTypingChosen();
@@ -100,10 +113,13 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* standardWordsItem_ = nullptr;
     QAction* conversationItem_ = nullptr;
     QAction* loveLinesItem_ = nullptr;
-    QAction* ownWordsItem_ = nullptr;  // only once offered
+    QAction* ownWordsItem_ = nullptr;      // only once offered
+    QAction* weakestWordsItem_ = nullptr;  // only while offered
     QMenu* settingsMenu_ = nullptr;
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
+    QMenu* recordsMenu_ = nullptr;
+    QAction* showRecordsItem_ = nullptr;
     QMenu* endMenu_ = nullptr;
     QAction* endTypingItem_ = nullptr;
     QAction* quitItem_ = nullptr;
@@ -128,6 +144,9 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     GameController* controller_ = nullptr;
     std::function<void()> closeRequestHandler_;
     std::function<std::vector<std::string>()> readOwnPhrases_;
+    std::function<std::vector<std::string>()> readWeakestPhrases_;
+    std::function<void()> startMenuOpening_;
+    std::function<void()> showRecordsHandler_;
 };
 
 }  // namespace vesprill

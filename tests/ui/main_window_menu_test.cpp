@@ -36,6 +36,8 @@ const std::vector<Menu> kMenuTree = {
     {"settingsMenu",
      "設定",
      {{"voiceItem", "音声を鳴らす", true, true}, {"musicItem", "ＢＧＭを鳴らす", true, true}}},
+    // The records' menu, between the settings and the end.
+    {"recordsMenu", "記録", {{"showRecordsItem", "記録を見る", false, true}}},
     {"endMenu",
      "終了",
      {{"endTypingItem", "タイピングの終了", false, false},
