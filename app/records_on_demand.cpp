@@ -3,12 +3,10 @@
 
 #include "app/records_on_demand.h"
 
-#include <dlfcn.h>
-
 #include <system_error>
 #include <utility>
 
-#include "records/records_error.h"
+#include "app/module_entry.h"
 #include "records/records_module.h"
 #include "settings/set_ini_location.h"
 
@@ -17,22 +15,14 @@ namespace vesprill {
 RecordsOnDemand::RecordsOnDemand(std::filesystem::path module, std::filesystem::path file)
     : module_(std::move(module)), file_(std::move(file)) {}
 
-// The module stays loaded to the end of the process: nothing of it may outlive its code.
 RecordsOnDemand::~RecordsOnDemand() = default;
 
 RoundRecords& RecordsOnDemand::store() {
-    if (store_) {
-        return *store_;
+    if (!store_) {
+        const auto open =
+            reinterpret_cast<OpenRoundRecords>(moduleEntry(module_, kOpenRoundRecordsSymbol));
+        store_.reset(open(file_.c_str()));
     }
-    void* module = ::dlopen(module_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw RecordsError(module_.string() + " を読み込めません: " + ::dlerror());
-    }
-    const auto open = reinterpret_cast<OpenRoundRecords>(::dlsym(module, kOpenRoundRecordsSymbol));
-    if (open == nullptr) {
-        throw RecordsError(module_.string() + " は VESPRILL の記録のモジュールではありません");
-    }
-    store_.reset(open(file_.c_str()));
     return *store_;
 }
 
@@ -53,6 +43,28 @@ void RecordsOnDemand::forEachRound(const std::function<void(const KeptRound&)>& 
     if (fileExists()) {
         store().forEachRound(visit);
     }
+}
+
+std::vector<int> RecordsOnDemand::setsWithRounds() {
+    return fileExists() ? store().setsWithRounds() : std::vector<int>{};
+}
+
+std::optional<int> RecordsOnDemand::lastPlayedSet() {
+    return fileExists() ? store().lastPlayedSet() : std::nullopt;
+}
+
+std::vector<KeptRound> RecordsOnDemand::roundsOf(int category) {
+    return fileExists() ? store().roundsOf(category) : std::vector<KeptRound>{};
+}
+
+std::vector<PhraseAnswers> RecordsOnDemand::answersOf(std::optional<int> category,
+                                                      int minimumAnswers) {
+    return fileExists() ? store().answersOf(category, minimumAnswers)
+                        : std::vector<PhraseAnswers>{};
+}
+
+int RecordsOnDemand::phrasesWithAnswers(int minimumAnswers) {
+    return fileExists() ? store().phrasesWithAnswers(minimumAnswers) : 0;
 }
 
 std::filesystem::path recordsModuleOfThisProgram() {

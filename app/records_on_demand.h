@@ -20,10 +20,15 @@ class RecordsOnDemand final : public RoundRecords {
     RecordsOnDemand(const RecordsOnDemand&) = delete;
     RecordsOnDemand& operator=(const RecordsOnDemand&) = delete;
 
-    // Throw RecordsError naming the module when it cannot be loaded.
+    // Throw std::runtime_error naming the module when it cannot be loaded.
     RoundStanding keep(const RoundSummary& round) override;
     RoundStanding standing(int category, const std::string& phraseList) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
+    std::vector<int> setsWithRounds() override;
+    std::optional<int> lastPlayedSet() override;
+    std::vector<KeptRound> roundsOf(int category) override;
+    std::vector<PhraseAnswers> answersOf(std::optional<int> category, int minimumAnswers) override;
+    int phrasesWithAnswers(int minimumAnswers) override;
 
     const std::filesystem::path& file() const override { return file_; }
 

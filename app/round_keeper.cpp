@@ -28,6 +28,9 @@ void RoundKeeper::roundFinished(const RoundSummary& round) {
         faultReported_ = true;
         reportFault_(fault);
     }
+    if (standing && roundKept_) {
+        roundKept_();
+    }
 }
 
 }  // namespace vesprill

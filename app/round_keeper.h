@@ -24,11 +24,15 @@ class RoundKeeper : public RoundSink {
 
     void roundFinished(const RoundSummary& round) override;
 
+    // Runs once each round is kept, after its result is up: for whatever shows the records.
+    void setRoundKeptHandler(std::function<void()> handler) { roundKept_ = std::move(handler); }
+
   private:
     RoundRecords& records_;
     MainWindow& window_;
     FaultReporter reportFault_;
     bool faultReported_ = false;
+    std::function<void()> roundKept_;
 };
 
 }  // namespace vesprill

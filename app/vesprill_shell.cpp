@@ -9,7 +9,9 @@
 
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
+#include "app/records_window_on_demand.h"
 #include "app/round_keeper.h"
+#include "app/weakest_words_offer.h"
 #include "game/time_of_day_seed.h"
 #include "readings/mecab_reading_source.h"
 #include "settings/records_location.h"
@@ -23,10 +25,18 @@ struct VesprillShell::Window {
         : deck(cues.countInVoice, cues.chime, cues.music),
           keeper(records, mainWindow,
                  [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
+          weakestWords(records, mainWindow),
+          recordsWindow(recordsWindowModuleOfThisProgram(), records, mainWindow),
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
         controller.setReadingSource(&readings);
+        keeper.setRoundKeptHandler([this] {
+            weakestWords.update();
+            recordsWindow.roundKept();
+        });
+        mainWindow.setStartMenuOpening([this] { weakestWords.startMenuOpening(); });
+        mainWindow.setShowRecordsHandler([this] { recordsWindow.present(); });
     }
     // The controller is destroyed first; whatever the window might still dispatch while it
     // is taken apart must find no controller rather than a dead one.
@@ -40,6 +50,8 @@ struct VesprillShell::Window {
     // Asked through the readings the controller hands the window, and only while the tick is
     // on; the window never asks once the controller is gone.
     MecabReadingSource readings;
+    WeakestWordsOffer weakestWords;
+    RecordsWindowOnDemand recordsWindow;
     GameController controller;
 };
 

@@ -27,8 +27,9 @@ const GameClock& GameController::systemClock() {
 }
 
 void GameController::startGame(int category) {
+    const bool list = category == OwnWords || category == WeakestWords;
     if (category < 0 || category >= kAllCategoryCount ||
-        (category == OwnWords && bank_.ownPhrases().empty())) {
+        (list && bank_.listPhrases(category).empty())) {
         throw std::invalid_argument("unknown phrase category " + std::to_string(category));
     }
     cues_.stop(CueName::Music);
@@ -60,6 +61,14 @@ void GameController::startOwnGame(std::vector<std::string> phrases,
     }
     bank_.setOwnPhrases(std::move(phrases), std::move(readings));
     startGame(OwnWords);
+}
+
+void GameController::startWeakestGame(std::vector<std::string> phrases) {
+    if (phrases.empty()) {
+        throw std::invalid_argument("a weakest phrase set needs at least one phrase");
+    }
+    bank_.setWeakestPhrases(std::move(phrases));
+    startGame(WeakestWords);
 }
 
 void GameController::countInTick() {
@@ -147,10 +156,11 @@ void GameController::musicSwitched() {
 
 void GameController::showNextPhrase() {
     const DrawnPhrase phrase = bank_.draw(currentCategory_);
-    // Only the player's own phrases may lack a reading that could be looked up.
-    setPhraseLine(phrase.text,
-                  PhraseReading(phrase.text, phrase.reading,
-                                currentCategory_ == OwnWords ? readingSource_ : nullptr));
+    // Only the player's own phrases, in their own set or among the weakest, may lack a reading
+    // that could be looked up.
+    const bool mayLackReading = currentCategory_ == OwnWords || currentCategory_ == WeakestWords;
+    setPhraseLine(phrase.text, PhraseReading(phrase.text, phrase.reading,
+                                             mayLackReading ? readingSource_ : nullptr));
     tally_.phraseShown(phraseLine_, clock_.elapsed());
 }
 

@@ -45,6 +45,8 @@ class GameController {
     // readings, in the same order. They replace the own set the bank held; an empty list is
     // refused before anything changes.
     void startOwnGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
+    // The weakest-words item, with the phrases the records rank slowest, alike.
+    void startWeakestGame(std::vector<std::string> phrases);
 
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }

@@ -96,6 +96,8 @@ void PhraseBank::release() {
     }
     std::vector<std::string>().swap(ownPhrases_);
     std::vector<std::string>().swap(ownReadings_);
+    std::vector<std::string>().swap(weakestPhrases_);
+    std::vector<std::string>().swap(weakestReadings_);
     filled_ = false;
 }
 
@@ -118,6 +120,38 @@ int slotOf(int category, int index) {
 
 }  // namespace
 
+void PhraseBank::setWeakestPhrases(std::vector<std::string> phrases) {
+    std::vector<std::string> readings;
+    for (const std::string& phrase : phrases) {
+        std::string reading;
+        for (int slot = 0; slot < kSlotCount && reading.empty(); ++slot) {
+            if (slots_[slot] == phrase) {
+                reading = readings_[slot];
+            }
+        }
+        for (std::size_t i = 0; i < ownPhrases_.size() && reading.empty(); ++i) {
+            if (ownPhrases_[i] == phrase) {
+                reading = ownReadings_[i];
+            }
+        }
+        readings.push_back(std::move(reading));
+    }
+    weakestPhrases_ = std::move(phrases);
+    weakestReadings_ = std::move(readings);
+}
+
+const std::vector<std::string>& PhraseBank::listPhrases(int category) const {
+    static const std::vector<std::string> kNone;
+    switch (category) {
+        case OwnWords:
+            return ownPhrases_;
+        case WeakestWords:
+            return weakestPhrases_;
+        default:
+            return kNone;
+    }
+}
+
 const std::string& PhraseBank::phraseAt(int category, int index) const {
     return slots_[slotOf(category, index)];
 }
@@ -127,12 +161,13 @@ const std::string& PhraseBank::readingAt(int category, int index) const {
 }
 
 DrawnPhrase PhraseBank::draw(int category) {
-    if (category == OwnWords) {
-        if (ownPhrases_.empty()) {
-            throw std::logic_error("no own phrases loaded");
+    if (category == OwnWords || category == WeakestWords) {
+        const std::vector<std::string>& phrases = listPhrases(category);
+        if (phrases.empty()) {
+            throw std::logic_error("no phrases given for the set");
         }
-        const auto index = random_.draw(static_cast<std::uint32_t>(ownPhrases_.size()));
-        return {ownPhrases_[index], ownReadings_[index]};
+        const auto index = random_.draw(static_cast<std::uint32_t>(phrases.size()));
+        return {phrases[index], (category == OwnWords ? ownReadings_ : weakestReadings_)[index]};
     }
     const int slot = slotOf(category, static_cast<int>(random_.draw(kPhrasesPerCategory)));
     return {slots_[slot], readings_[slot]};

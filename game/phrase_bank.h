@@ -20,8 +20,9 @@ struct DrawnPhrase {
     const std::string& reading;
 };
 
-// The thirty phrases, ten for each built-in category, with their readings, the player's own
-// phrases once loaded, and the one generator that picks among them all. Strings are UTF-8.
+// The thirty phrases, ten for each built-in category, with their readings, the lists of the
+// player's own and weakest phrases once given, and the one generator that picks among them
+// all. Strings are UTF-8.
 class PhraseBank {
   public:
     static constexpr int kPhrasesPerCategory = 10;
@@ -36,6 +37,12 @@ class PhraseBank {
     // reading goes with the phrase in the same place; one empty or missing is none.
     void setOwnPhrases(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     const std::vector<std::string>& ownPhrases() const { return ownPhrases_; }
+    // The same for the weakest phrases, which come from every set: each takes the reading the
+    // bank knows for it, built in or of the own set now loaded, or none.
+    void setWeakestPhrases(std::vector<std::string> phrases);
+    const std::vector<std::string>& weakestPhrases() const { return weakestPhrases_; }
+    // The phrases a set made of a list (OwnWords, WeakestWords) holds; empty for the others.
+    const std::vector<std::string>& listPhrases(int category) const;
 
     // Built-in categories only. A phrase of kana alone has no reading: it is empty.
     const std::string& phraseAt(int category, int index) const;
@@ -49,6 +56,8 @@ class PhraseBank {
     std::array<std::string, kSlotCount> readings_;
     std::vector<std::string> ownPhrases_;
     std::vector<std::string> ownReadings_;
+    std::vector<std::string> weakestPhrases_;
+    std::vector<std::string> weakestReadings_;
     bool filled_ = false;
     LcgRandom random_;
 };

@@ -5,20 +5,9 @@
 
 #include <utility>
 
+#include "game/code_points.h"
+
 namespace vesprill {
-
-namespace {
-
-int codePointCount(const std::string& utf8) {
-    int count = 0;
-    for (const char byte : utf8) {
-        // Every code point has exactly one byte that is not a continuation byte.
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
-}  // namespace
 
 void RoundTally::begin(int category, std::string phraseList,
                        std::chrono::system_clock::time_point startedAt) {

@@ -12,7 +12,7 @@ namespace vesprill {
 namespace {
 
 constexpr const char* kKeys[kAllCategoryCount] = {"standard_words", "conversation", "love_lines",
-                                                  "own_words"};
+                                                  "own_words", "weakest_words"};
 
 }  // namespace
 

@@ -39,6 +39,27 @@ constexpr const char* kSteps[kRecordsSchemaVersion] = {
             PRIMARY KEY (round_id, position)
         ) WITHOUT ROWID;
     )sql",
+    // 2: what the records window and the weakest phrases ask for, without reading every
+    // phrase of every round: each phrase's correct answers newest first; for each set the
+    // phrases it has shown with their answers and misses added up, filled from the rounds the
+    // first version kept; a set's rounds in time order from the index alone; the last round.
+    R"sql(
+        CREATE INDEX round_phrases_answered ON round_phrases (phrase, round_id, position)
+            WHERE answer_ms IS NOT NULL;
+        CREATE INDEX rounds_by_time ON rounds (started_at);
+        CREATE INDEX rounds_of_a_set ON rounds (phrase_set, started_at, words, characters, misses);
+        CREATE TABLE phrase_totals (
+            phrase_set TEXT NOT NULL,
+            phrase TEXT NOT NULL,
+            answers INTEGER NOT NULL,
+            misses INTEGER NOT NULL,
+            PRIMARY KEY (phrase_set, phrase)
+        ) WITHOUT ROWID;
+        INSERT INTO phrase_totals
+            SELECT rounds.phrase_set, phrase, count(answer_ms), sum(round_phrases.misses)
+            FROM round_phrases JOIN rounds ON rounds.id = round_id
+            GROUP BY rounds.phrase_set, phrase;
+    )sql",
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/round_summary.h"
 #include "records/round_standing.h"
@@ -23,6 +25,15 @@ struct KeptRound {
     int misses = 0;
 };
 
+// A phrase's correct answers, as the weakest phrases are ranked from them.
+struct PhraseAnswers {
+    std::string phrase;
+    // Its last ten, newest first.
+    std::vector<std::int64_t> lastAnswerMilliseconds;
+    int answers = 0;  // all its correct answers kept
+    int misses = 0;   // all its misses kept
+};
+
 // Every round the player finished. What the game needs of the store, which lives in a module
 // of its own (RoundStore, over SQLite); a failure throws RecordsError naming the file.
 class RoundRecords {
@@ -36,6 +47,18 @@ class RoundRecords {
     virtual RoundStanding standing(int category, const std::string& phraseList) = 0;
     // Every round, oldest first; none when there is no file. Reads only.
     virtual void forEachRound(const std::function<void(const KeptRound&)>& visit) = 0;
+
+    // What the records window asks, all reading only. The sets with rounds kept, in the
+    // 開始 menu's order; the set of the round started last.
+    virtual std::vector<int> setsWithRounds() = 0;
+    virtual std::optional<int> lastPlayedSet() = 0;
+    // The set's rounds, oldest first.
+    virtual std::vector<KeptRound> roundsOf(int category) = 0;
+    // The phrases of one set, or of all (none), with at least minimumAnswers correct answers.
+    virtual std::vector<PhraseAnswers> answersOf(std::optional<int> category,
+                                                 int minimumAnswers) = 0;
+    // How many phrases of all sets have at least minimumAnswers correct answers.
+    virtual int phrasesWithAnswers(int minimumAnswers) = 0;
 
     virtual const std::filesystem::path& file() const = 0;
 };

@@ -14,9 +14,11 @@
 #include <system_error>
 #include <utility>
 
+#include "game/phrase_category.h"
 #include "records/phrase_set_keys.h"
 #include "records/records_error.h"
 #include "records/records_schema.h"
+#include "records/weakest_phrases.h"
 
 namespace vesprill {
 
@@ -200,6 +202,11 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
         SQLite::Statement insertPhrase(database,
                                        "INSERT INTO round_phrases (round_id, position, phrase, "
                                        "answer_ms, misses) VALUES (?1, ?2, ?3, ?4, ?5)");
+        SQLite::Statement addToTotals(
+            database,
+            "INSERT INTO phrase_totals (phrase_set, phrase, answers, misses) "
+            "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (phrase_set, phrase) DO UPDATE SET "
+            "answers = answers + excluded.answers, misses = misses + excluded.misses");
         int position = 0;
         for (const ShownPhrase& phrase : round.phrases) {
             insertPhrase.bind(1, static_cast<std::int64_t>(roundId));
@@ -213,6 +220,12 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
             insertPhrase.bind(5, phrase.misses);
             insertPhrase.exec();
             insertPhrase.reset();
+            addToTotals.bind(1, setKey);
+            addToTotals.bind(2, phrase.text);
+            addToTotals.bind(3, phrase.answerMilliseconds ? 1 : 0);
+            addToTotals.bind(4, phrase.misses);
+            addToTotals.exec();
+            addToTotals.reset();
         }
         transaction.commit();
         return standing;
@@ -274,6 +287,120 @@ void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit
                    phraseSetNameOfKey(key), rounds.getColumn(2).getInt(),
                    rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt()});
         }
+    });
+}
+
+std::vector<int> RoundStore::setsWithRounds() {
+    return reading([](SQLite::Database* database) {
+        std::vector<int> sets;
+        if (database == nullptr) {
+            return sets;
+        }
+        // One look into the index for each set, rather than a pass over every round.
+        SQLite::Statement any(*database, "SELECT 1 FROM rounds WHERE phrase_set = ?1 LIMIT 1");
+        for (int category = 0; category < kAllCategoryCount; ++category) {
+            any.bind(1, phraseSetKey(category));
+            if (any.executeStep()) {
+                sets.push_back(category);
+            }
+            any.reset();
+        }
+        return sets;
+    });
+}
+
+std::optional<int> RoundStore::lastPlayedSet() {
+    return reading([](SQLite::Database* database) -> std::optional<int> {
+        if (database == nullptr) {
+            return std::nullopt;
+        }
+        SQLite::Statement last(*database,
+                               "SELECT phrase_set FROM rounds ORDER BY started_at DESC, id DESC "
+                               "LIMIT 1");
+        if (!last.executeStep()) {
+            return std::nullopt;
+        }
+        const int category = categoryOfPhraseSetKey(last.getColumn(0).getString());
+        return category < 0 ? std::nullopt : std::optional<int>(category);
+    });
+}
+
+std::vector<KeptRound> RoundStore::roundsOf(int category) {
+    return reading([category](SQLite::Database* database) {
+        std::vector<KeptRound> rounds;
+        if (database == nullptr) {
+            return rounds;
+        }
+        // From the index rounds_of_a_set alone, in its order.
+        SQLite::Statement query(*database,
+                                "SELECT started_at, words, characters, misses FROM rounds "
+                                "WHERE phrase_set = ?1 ORDER BY started_at");
+        query.bind(1, phraseSetKey(category));
+        const std::string name = kPhraseSetNames[category];
+        while (query.executeStep()) {
+            rounds.push_back({query.getColumn(0).getInt64(), category, name,
+                              query.getColumn(1).getInt(), query.getColumn(2).getInt(),
+                              query.getColumn(3).getInt()});
+        }
+        return rounds;
+    });
+}
+
+std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, int minimumAnswers) {
+    return reading([category, minimumAnswers](SQLite::Database* database) {
+        std::vector<PhraseAnswers> phrases;
+        if (database == nullptr) {
+            return phrases;
+        }
+        SQLite::Statement totals(
+            *database, category ? "SELECT phrase, answers, misses FROM phrase_totals "
+                                  "WHERE phrase_set = ?1 AND answers >= ?2 ORDER BY phrase"
+                                : "SELECT phrase, sum(answers), sum(misses) FROM phrase_totals "
+                                  "GROUP BY phrase HAVING sum(answers) >= ?2 ORDER BY phrase");
+        if (category) {
+            totals.bind(1, phraseSetKey(*category));
+        }
+        totals.bind(2, minimumAnswers);
+        while (totals.executeStep()) {
+            phrases.push_back({totals.getColumn(0).getString(),
+                               {},
+                               totals.getColumn(1).getInt(),
+                               totals.getColumn(2).getInt()});
+        }
+        // Each phrase's answers newest first, from the index, stopping at the tenth; only a
+        // phrase that other sets show too has rows of theirs to pass over.
+        SQLite::Statement last(
+            *database,
+            category ? "SELECT answer_ms FROM round_phrases JOIN rounds ON rounds.id = round_id "
+                       "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
+                       "ORDER BY round_id DESC, position DESC LIMIT ?3"
+                     : "SELECT answer_ms FROM round_phrases WHERE phrase = ?1 AND "
+                       "answer_ms IS NOT NULL ORDER BY round_id DESC, position DESC LIMIT ?3");
+        for (PhraseAnswers& phrase : phrases) {
+            last.bind(1, phrase.phrase);
+            if (category) {
+                last.bind(2, phraseSetKey(*category));
+            }
+            last.bind(3, kAnswersRanked);
+            while (last.executeStep()) {
+                phrase.lastAnswerMilliseconds.push_back(last.getColumn(0).getInt64());
+            }
+            last.reset();
+        }
+        return phrases;
+    });
+}
+
+int RoundStore::phrasesWithAnswers(int minimumAnswers) {
+    return reading([minimumAnswers](SQLite::Database* database) {
+        if (database == nullptr) {
+            return 0;
+        }
+        SQLite::Statement count(*database,
+                                "SELECT count(*) FROM (SELECT phrase FROM phrase_totals GROUP BY "
+                                "phrase HAVING sum(answers) >= ?1)");
+        count.bind(1, minimumAnswers);
+        return count.executeStep() ? count.getColumn(0).getInt() : 0;
     });
 }
 

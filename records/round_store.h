@@ -43,6 +43,11 @@ class RoundStore final : public RoundRecords {
     RoundStanding keep(const RoundSummary& round) override;
     RoundStanding standing(int category, const std::string& phraseList) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
+    std::vector<int> setsWithRounds() override;
+    std::optional<int> lastPlayedSet() override;
+    std::vector<KeptRound> roundsOf(int category) override;
+    std::vector<PhraseAnswers> answersOf(std::optional<int> category, int minimumAnswers) override;
+    int phrasesWithAnswers(int minimumAnswers) override;
 
     const std::filesystem::path& file() const override { return file_; }
 

@@ -19,6 +19,8 @@ packages=(
     # the player's phrases composed and told from kana (ICU); their readings from MeCab, whose
     # library the program loads itself and whose dictionary the readings' tests read
     libicu-dev libmecab-dev mecab-ipadic-utf8
+    # the records window's chart (Qt Charts needs Qt's OpenGL development files to be found)
+    qt6-charts-dev libqt6opengl6-dev
     # the records' tests read times in zones of their own choosing
     tzdata
     # what the game shows and plays

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Draws the four banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
+# Draws the five banner pictures of the window: 400 x 150 baseline JFIF JPEGs with three
 # 8-bit components, and the same at twice the size (name@2x.jpg, 800 x 300) for screens scaled
 # to 200 %. Run from anywhere; the outputs are committed under ui/resources/ so that a build
 # needs no ImageMagick.
@@ -34,4 +34,5 @@ for scale in 1 2; do
     banner "$scale" "banner_conversation$suffix.jpg" '#808080' '#d3d3d3' 0 180 '会話文'
     banner "$scale" "banner_love_lines$suffix.jpg" '#ffc0cb' '#ff0000' 3 180 'LOVE文'
     banner "$scale" "banner_own_words$suffix.jpg" '#808080' '#d3d3d3' 0 96 '自分の単語'
+    banner "$scale" "banner_weakest_words$suffix.jpg" '#808080' '#d3d3d3' 0 96 '苦手な単語'
 done

@@ -16,10 +16,8 @@ namespace vesprill {
 namespace {
 
 constexpr std::array<const char*, kAllCategoryCount> kBannerNames = {
-    "banner_standard_words",
-    "banner_conversation",
-    "banner_love_lines",
-    "banner_own_words",
+    "banner_standard_words", "banner_conversation",  "banner_love_lines",
+    "banner_own_words",      "banner_weakest_words",
 };
 
 }  // namespace

@@ -188,6 +188,19 @@ void MainWindow::buildMenu() {
                          &MainWindow::onReadingsSwitched);
     readingsItem_->setCheckable(true);
 
+    // Opened by the player or at a shortcut alike; the item may come or go as it opens.
+    connect(startMenu_, &QMenu::aboutToShow, this, [this] {
+        runHandler([this] {
+            if (startMenuOpening_) {
+                startMenuOpening_();
+            }
+        });
+    });
+
+    recordsMenu_ = menu("recordsMenu", QStringLiteral("記録"));
+    showRecordsItem_ = item(recordsMenu_, "showRecordsItem", QStringLiteral("記録を見る"),
+                            &MainWindow::onShowRecordsChosen);
+
     endMenu_ = menu("endMenu", QStringLiteral("終了"));
     endTypingItem_ = item(endMenu_, "endTypingItem", QStringLiteral("タイピングの終了"),
                           &MainWindow::onEndTypingChosen);
@@ -250,10 +263,26 @@ void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
-QAction* MainWindow::startItem(int category) const {
-    const std::array<QAction*, kAllCategoryCount> items = {standardWordsItem_, conversationItem_,
-                                                           loveLinesItem_, ownWordsItem_};
-    return items.at(static_cast<std::size_t>(category));
+void MainWindow::offerWeakestWords(std::function<std::vector<std::string>()> readPhrases) {
+    readWeakestPhrases_ = std::move(readPhrases);
+    if (weakestWordsItem_ != nullptr) {
+        return;
+    }
+    weakestWordsItem_ = new QAction(setName(WeakestWords), startMenu_);
+    weakestWordsItem_->setObjectName("weakestWordsItem");
+    // The last of the sets, below the player's own, above もう一度.
+    startMenu_->insertAction(againSeparator_, weakestWordsItem_);
+    route(weakestWordsItem_, &MainWindow::onWeakestWordsChosen);
+}
+
+void MainWindow::withdrawWeakestWords() {
+    // Not deleted here: this may run while the item's own signal is being delivered.
+    if (weakestWordsItem_ != nullptr) {
+        startMenu_->removeAction(weakestWordsItem_);
+        weakestWordsItem_->deleteLater();
+        weakestWordsItem_ = nullptr;
+    }
+    readWeakestPhrases_ = nullptr;
 }
 
 void MainWindow::setPhraseLine(const std::string& line) {
@@ -322,7 +351,7 @@ void MainWindow::showBanner(int category) {
     }
     banner_->setPixmap(picture);
     // A label with a picture is an image to a screen reader; this is what it says of it.
-    banner_->setAccessibleName(startItem(category)->text());
+    banner_->setAccessibleName(setName(category));
     // A new game's banner stands alone: the last round's result goes with the old one.
     if (roundResult_ != nullptr) {
         roundResult_->hide();
@@ -431,6 +460,20 @@ void MainWindow::onAgainChosen() {
     // Exactly as choosing the set again: the player's file is read afresh.
     if (lastStart_ != nullptr) {
         (this->*lastStart_)();
+    }
+}
+
+void MainWindow::onWeakestWordsChosen() {
+    // Ranked afresh each time, もう一度 too; once the item has gone, there is nothing to repeat.
+    if (controller_ != nullptr && readWeakestPhrases_) {
+        controller_->startWeakestGame(readWeakestPhrases_());
+        rememberStart(&MainWindow::onWeakestWordsChosen);
+    }
+}
+
+void MainWindow::onShowRecordsChosen() {
+    if (showRecordsHandler_) {
+        showRecordsHandler_();
     }
 }
 

@@ -48,6 +48,18 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
     void offerOwnWords(std::function<PhraseList()> readPhrases);
+    // Adds the weakest-words item below the other sets, or takes it away again; readPhrases
+    // ranks the records afresh each time the item is chosen.
+    void offerWeakestWords(std::function<std::vector<std::string>()> readPhrases);
+    void withdrawWeakestWords();
+    // Runs each time the 開始 menu is about to open.
+    void setStartMenuOpening(std::function<void()> handler) {
+        startMenuOpening_ = std::move(handler);
+    }
+    // 記録を見る chosen.
+    void setShowRecordsHandler(std::function<void()> handler) {
+        showRecordsHandler_ = std::move(handler);
+    }
 
     // The 読みを表示 tick, as kept between runs.
     bool readingsShown() const;
@@ -88,7 +100,6 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
-    QAction* startItem(int category) const;
     // Shows the reading of the phrase line when the tick asks for one and there is one.
     void updateReadingBand();
     // A game was started from 開始 by handler: もう一度 repeats it.
@@ -99,6 +110,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onConversationChosen();
     void onLoveLinesChosen();
     void onOwnWordsChosen();
+    void onWeakestWordsChosen();
+    void onShowRecordsChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
     void onReadingsSwitched();
@@ -115,7 +128,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* standardWordsItem_ = nullptr;
     QAction* conversationItem_ = nullptr;
     QAction* loveLinesItem_ = nullptr;
-    QAction* ownWordsItem_ = nullptr;  // only once offered
+    QAction* ownWordsItem_ = nullptr;      // only once offered
+    QAction* weakestWordsItem_ = nullptr;  // only while offered
     // Closes the list of sets: whatever set is added goes above it.
     QAction* againSeparator_ = nullptr;
     QAction* againItem_ = nullptr;
@@ -123,6 +137,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
     QAction* readingsItem_ = nullptr;
+    QMenu* recordsMenu_ = nullptr;
+    QAction* showRecordsItem_ = nullptr;
     QMenu* endMenu_ = nullptr;
     QAction* endTypingItem_ = nullptr;
     QAction* quitItem_ = nullptr;
@@ -150,6 +166,9 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     GameController* controller_ = nullptr;
     std::function<void()> closeRequestHandler_;
     std::function<PhraseList()> readOwnPhrases_;
+    std::function<std::vector<std::string>()> readWeakestPhrases_;
+    std::function<void()> startMenuOpening_;
+    std::function<void()> showRecordsHandler_;
     void (MainWindow::*lastStart_)() = nullptr;
 };
 

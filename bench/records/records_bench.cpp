@@ -8,10 +8,6 @@
 //
 //   records_bench [ROUNDS...]
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,8 +15,8 @@
 #include <random>
 #include <vector>
 
+#include "bench/records/records_fixture.h"
 #include "game/phrase_category.h"
-#include "records/records_schema.h"
 #include "records/round_store.h"
 #include "tests/settings/scratch_folder.h"
 
@@ -28,50 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace vesprill;
-
-constexpr const char* kKeys[] = {"standard_words", "conversation", "love_lines"};
-constexpr const char* kPhrases[] = {
-    "テレビ", "冷蔵庫", "こんにちは", "ご機嫌はいかが？", "お風呂にする？お食事にする？", "金婚式"};
-
-// Rounds as the game leaves them, a few minutes apart, written in one transaction.
-void fill(const std::filesystem::path& file, int rounds) {
-    SQLite::Database database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    database.exec("PRAGMA journal_mode = WAL");
-    SQLite::Transaction transaction(database);
-    migrateRecords(database, 0);
-    SQLite::Statement round(database,
-                            "INSERT INTO rounds (started_at, phrase_set, words, characters, "
-                            "misses) VALUES (?1, ?2, ?3, ?4, ?5)");
-    SQLite::Statement phrase(database, "INSERT INTO round_phrases VALUES (?1, ?2, ?3, ?4, ?5)");
-    std::mt19937 random(1);
-    std::int64_t startedAt = 1'000'000'000'000;
-    for (int i = 0; i < rounds; ++i) {
-        const int words = 10 + static_cast<int>(random() % 15);
-        startedAt += 300'000 + static_cast<std::int64_t>(random() % 10'000'000);
-        round.bind(1, startedAt);
-        round.bind(2, kKeys[random() % 3]);
-        round.bind(3, words);
-        round.bind(4, words * 4);
-        round.bind(5, static_cast<int>(random() % 4));
-        round.exec();
-        round.reset();
-        const std::int64_t id = database.getLastInsertRowid();
-        for (int position = 0; position <= words; ++position) {
-            phrase.bind(1, id);
-            phrase.bind(2, position);
-            phrase.bind(3, kPhrases[random() % std::size(kPhrases)]);
-            if (position < words) {
-                phrase.bind(4, static_cast<std::int64_t>(1000 + random() % 4000));
-            } else {
-                phrase.bind(4);
-            }
-            phrase.bind(5, static_cast<int>(random() % 2));
-            phrase.exec();
-            phrase.reset();
-        }
-    }
-    transaction.commit();
-}
 
 RoundSummary aRound(int category) {
     RoundSummary round;
@@ -111,7 +63,7 @@ int main(int argc, char** argv) {
     for (const int count : counts) {
         ScratchFolder folder;
         const auto file = folder / "records.sqlite";
-        fill(file, count);
+        fillRecords(file, count);
         RoundStore store(file);
         const auto start = Clock::now();
         store.keep(aRound(StandardWords));

@@ -54,8 +54,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 scratch_dir scratch
 cp "$build/vesprill" "$scratch/vesprill"
-# Its records' module, which it loads from beside itself when a round ends.
-cp "$build/vesprill-records.so" "$scratch/"
+# Its records' modules, which it loads from beside itself when a round ends.
+cp "$build"/vesprill-records*.so "$scratch/"
 cd "$top/sounds"
 # No sound card here: the dummy driver mixes as a real one would and discards the result.
 export SDL_AUDIODRIVER=dummy
@@ -97,8 +97,9 @@ if [ -n "${VESPRILL_BENCH_EARLIER:-}" ]; then
     # In a folder of its own, so that what it keeps beside itself is its own.
     mkdir -p "$scratch/earlier"
     cp "$VESPRILL_BENCH_EARLIER" "$scratch/earlier/vesprill"
-    earlier_module="$(dirname "$VESPRILL_BENCH_EARLIER")/vesprill-records.so"
-    [ ! -e "$earlier_module" ] || cp "$earlier_module" "$scratch/earlier/"
+    for module in "$(dirname "$VESPRILL_BENCH_EARLIER")"/vesprill-records*.so; do
+        [ ! -e "$module" ] || cp "$module" "$scratch/earlier/"
+    done
     names+=(earlier)
     titles+=("VESPRILL Ver1.0")
     commands+=("$scratch/earlier/vesprill")
@@ -256,7 +257,7 @@ play_one_game() {
     wakeups "$pid" "$2, after 終了です。 and the music"
     choose_menu_item "$window" 22 1  # 開始 > 標準単語
     sleep 6
-    choose_menu_item "$window" 98 1  # 終了 > タイピングの終了
+    choose_menu_item "$window" 136 1  # 終了 > タイピングの終了
     sleep 11  # the caret's rest, as above, from the menu giving the focus back
     wakeups "$pid" "$2, after タイピングの終了"
     stop_program "$pid"

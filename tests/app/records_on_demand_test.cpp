@@ -63,7 +63,7 @@ TEST(RecordsOnDemandTest, AMissingModuleIsNamedAndCostsNothingElse) {
     try {
         records.keep(aRound());
         FAIL() << "kept without its module";
-    } catch (const RecordsError& error) {
+    } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()).find(module.string() + " を読み込めません: "), 0u)
             << error.what();
     }

@@ -15,7 +15,7 @@ sleep 0.5
 choose_menu_item "$window" 22 1  # 開始 > 標準単語
 sleep 1.5
 # タイピングの終了 is enabled now, so this is the second item.
-choose_menu_item "$window" 98 2  # 終了 > このソフトの終了
+choose_menu_item "$window" 136 2  # 終了 > このソフトの終了
 wait_for_exit "$pid"
 [ "$exit_status" = 0 ] || { echo "exit status $exit_status" >&2; exit 1; }
 grep -qx 'x=[-0-9]*' "$workdir/set.ini" || { echo "no position written" >&2; exit 1; }

@@ -22,7 +22,7 @@ faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 start_x_session
 scratch_dir workdir
-cp "$program" "$(dirname "$program")/vesprill-records.so" "$workdir/"
+cp "$program" "$(dirname "$program")"/vesprill-records*.so "$workdir/"
 start_anthy "$workdir"
 
 cd "$2/sounds"

@@ -161,11 +161,12 @@ scratch_dir() {
     printf -v "$1" '%s' "$_x_dir"
 }
 
-# The records' module goes with a copy of the program, which loads it from beside itself.
+# The records' modules go with a copy of the program, which loads them from beside itself.
 _copy_records_module() {
     local module
-    module="$(dirname "$1")/vesprill-records.so"
-    [ ! -e "$module" ] || cp "$module" "$2/"
+    for module in "$(dirname "$1")"/vesprill-records*.so; do
+        [ ! -e "$module" ] || cp "$module" "$2/"
+    done
 }
 
 start_program() {

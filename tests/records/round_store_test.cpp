@@ -73,10 +73,11 @@ TEST(RoundStoreTest, KeepsARoundWithItsPhrasesInOrderAndReadsRoundsBackOldestFir
     SQLite::Database database(file, SQLite::OPEN_READONLY);
     EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), kRecordsSchemaVersion);
     EXPECT_EQ(database.execAndGet("PRAGMA journal_mode").getString(), "wal");
-    SQLite::Statement phrases(database,
-                              "SELECT position, phrase, answer_ms, round_phrases.misses FROM round_phrases "
-                              "JOIN rounds ON rounds.id = round_id WHERE phrase_set = "
-                              "'conversation' ORDER BY position");
+    SQLite::Statement phrases(
+        database,
+        "SELECT position, phrase, answer_ms, round_phrases.misses FROM round_phrases "
+        "JOIN rounds ON rounds.id = round_id WHERE phrase_set = "
+        "'conversation' ORDER BY position");
     std::vector<std::string> rows;
     while (phrases.executeStep()) {
         rows.push_back(std::to_string(phrases.getColumn(0).getInt()) + " " +
@@ -208,10 +209,87 @@ TEST(RoundStoreTest, TakesFilesOfEveryEarlierVersionOnKeepingWhatTheyHold) {
             EXPECT_EQ(standing.earlierBest, 6);
             ASSERT_EQ(rounds.size(), 2u);
             EXPECT_EQ(rounds.front().words, 6);
+            // What the first version kept counts towards the phrases' answers too.
+            const auto answers = store.answersOf(LoveLines, 1);
+            ASSERT_EQ(answers.size(), 2u);
+            EXPECT_EQ(answers[0].phrase, "テレビ");
+            EXPECT_EQ(answers[0].answers, 4);
+            EXPECT_EQ(answers[1].phrase, "愛してる");
+            EXPECT_EQ(answers[1].lastAnswerMilliseconds, std::vector<std::int64_t>{1500});
+            EXPECT_EQ(answers[1].misses, 1);
         }
         SQLite::Database database(file, SQLite::OPEN_READONLY);
         EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), kRecordsSchemaVersion);
     }
+}
+
+// A round of the set whose phrases took the times given, newest phrase last; a time of 0 is a
+// phrase shown and left unanswered.
+RoundSummary roundWith(int category, std::int64_t startedAtMs,
+                       const std::vector<std::pair<std::string, int>>& phrases, int misses = 0) {
+    RoundSummary round = roundOf(category, 0, startedAtMs);
+    round.phrases.clear();
+    for (const auto& [text, ms] : phrases) {
+        round.phrases.push_back(
+            {text, ms > 0 ? std::optional<std::int64_t>(ms) : std::nullopt, misses});
+        round.words += ms > 0 ? 1 : 0;
+    }
+    return round;
+}
+
+TEST(RoundStoreTest, AnswersWhatTheRecordsWindowAsks) {
+    ScratchFolder folder;
+    RoundStore store(folder / "records.sqlite");
+    EXPECT_TRUE(store.setsWithRounds().empty());
+    EXPECT_EQ(store.lastPlayedSet(), std::nullopt);
+    EXPECT_TRUE(store.answersOf(std::nullopt, 1).empty());
+
+    store.keep(roundWith(LoveLines, 3000, {{"愛してる", 900}, {"金婚式", 2000}}));
+    store.keep(roundWith(StandardWords, 1000, {{"電車", 1000}, {"机", 0}}, 1));
+    // The player's own list shows 電車 too; and the last round played was started first.
+    store.keep(roundWith(OwnWords, 2000, {{"電車", 3000}, {"電車", 5000}, {"薔薇", 0}}));
+    store.keep(roundWith(StandardWords, 500, {{"電車", 7000}}));
+
+    EXPECT_EQ(store.setsWithRounds(), (std::vector<int>{StandardWords, LoveLines, OwnWords}));
+    EXPECT_EQ(store.lastPlayedSet(), LoveLines);
+    const auto standard = store.roundsOf(StandardWords);
+    ASSERT_EQ(standard.size(), 2u);
+    EXPECT_EQ(standard[0].startedAtMilliseconds, 500);
+    EXPECT_EQ(standard[1].words, 1);
+
+    // Of one set: its own answers only, newest kept first, with the set's misses.
+    auto answers = store.answersOf(StandardWords, 1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].phrase, "電車");
+    EXPECT_EQ(answers[0].lastAnswerMilliseconds, (std::vector<std::int64_t>{7000, 1000}));
+    EXPECT_EQ(answers[0].answers, 2);
+    EXPECT_EQ(answers[0].misses, 1);
+    EXPECT_EQ(store.answersOf(StandardWords, 3).size(), 0u);
+    // Of all sets: a phrase is one phrase wherever it was shown.
+    answers = store.answersOf(std::nullopt, 3);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].lastAnswerMilliseconds,
+              (std::vector<std::int64_t>{7000, 5000, 3000, 1000}));
+    EXPECT_EQ(answers[0].misses, 1);
+    EXPECT_EQ(store.phrasesWithAnswers(1), 3);
+    EXPECT_EQ(store.phrasesWithAnswers(3), 1);
+}
+
+TEST(RoundStoreTest, APhrasesLastTenAnswersAreReadFromTheIndexNotFromEveryRound) {
+    ScratchFolder folder;
+    const fs::path file = folder / "records.sqlite";
+    RoundStore(file).keep(roundOf(StandardWords, 1));
+    SQLite::Database database(file, SQLite::OPEN_READONLY);
+    SQLite::Statement plan(database,
+                           "EXPLAIN QUERY PLAN SELECT answer_ms FROM round_phrases WHERE "
+                           "phrase = 'x' AND answer_ms IS NOT NULL ORDER BY round_id DESC, "
+                           "position DESC LIMIT 10");
+    std::string steps;
+    while (plan.executeStep()) {
+        steps += plan.getColumn(3).getString() + "; ";
+    }
+    EXPECT_NE(steps.find("USING INDEX round_phrases_answered"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
 }
 
 // A records file the store cannot use, made by setUp in the folder; run as an ordinary user,
@@ -273,7 +351,7 @@ const FaultCase kFaultCases[] = {
          SQLite::Database database(file, SQLite::OPEN_READWRITE);
          database.exec("PRAGMA user_version = 99");
      },
-     "新しい版の VESPRILL の記録です（版 99、このプログラムは版 1 まで）"},
+     "新しい版の VESPRILL の記録です（版 99、このプログラムは版 2 まで）"},
     {"ReadOnlyFile",
      [](const fs::path&, const fs::path& file) {
          makeKeptFile(file);
@@ -292,8 +370,7 @@ const FaultCase kFaultCases[] = {
      },
      "開けません（Permission denied）"},
     {"WriteStoppedByFileSizeLimit",
-     [](const fs::path&, const fs::path& file) { makeKeptFile(file); },
-     "File too large", 2048},
+     [](const fs::path&, const fs::path& file) { makeKeptFile(file); }, "File too large", 2048},
     {"LockHeldPastTheTimeout", [](const fs::path&, const fs::path& file) { makeKeptFile(file); },
      "ほかのプログラムが使い続けています", RLIM_INFINITY, true},
 };
@@ -360,7 +437,7 @@ TEST(RoundStoreTest, ReadingRefusesWhatItCannotReadAndCreatesNothing) {
     makeKeptFile(newer);
     {
         SQLite::Database database(newer, SQLite::OPEN_READWRITE);
-        database.exec("PRAGMA user_version = 2");
+        database.exec("PRAGMA user_version = " + std::to_string(kRecordsSchemaVersion + 1));
     }
     const fs::path noise = folder / "noise.sqlite";
     putFile(noise, std::string(4096, 'x'));

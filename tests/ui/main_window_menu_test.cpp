@@ -43,6 +43,8 @@ const std::vector<Menu> kMenuTree = {
      {{"voiceItem", "音声を鳴らす", true, true, true},
       {"musicItem", "ＢＧＭを鳴らす", true, true, true},
       {"readingsItem", "読みを表示", true, false, true}}},
+    // The records' menu, between the settings and the end.
+    {"recordsMenu", "記録", {{"showRecordsItem", "記録を見る", false, false, true}}},
     {"endMenu",
      "終了",
      {{"endTypingItem", "タイピングの終了", false, false, false},

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/weakest_phrases.h"
+
+#include <algorithm>
+
+#include "game/code_points.h"
+
+namespace vesprill {
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases,
+                                       std::size_t count) {
+    std::vector<WeakPhrase> ranked;
+    for (const PhraseAnswers& phrase : phrases) {
+        const int characters = codePointCount(phrase.phrase);
+        if (phrase.answers < kAnswersToRank || characters == 0 ||
+            phrase.lastAnswerMilliseconds.empty()) {
+            continue;
+        }
+        std::vector<double> perCharacter;
+        const std::size_t considered = std::min(phrase.lastAnswerMilliseconds.size(),
+                                                static_cast<std::size_t>(kAnswersRanked));
+        for (std::size_t i = 0; i < considered; ++i) {
+            perCharacter.push_back(static_cast<double>(phrase.lastAnswerMilliseconds[i]) / 1000.0 /
+                                   characters);
+        }
+        ranked.push_back({phrase.phrase, median(std::move(perCharacter)), phrase.misses});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const WeakPhrase& a, const WeakPhrase& b) {
+        if (a.medianSecondsPerCharacter != b.medianSecondsPerCharacter) {
+            return a.medianSecondsPerCharacter > b.medianSecondsPerCharacter;
+        }
+        if (a.misses != b.misses) {
+            return a.misses > b.misses;
+        }
+        return a.phrase < b.phrase;
+    });
+    if (ranked.size() > count) {
+        ranked.resize(count);
+    }
+    return ranked;
+}
+
+}  // namespace vesprill

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/round_keeper.h"
+#include "app/weakest_words_offer.h"
+#include "game/game_texts.h"
+#include "game/phrase_category.h"
+#include "records/round_store.h"
+#include "tests/settings/scratch_folder.h"
+#include "tests/ui/main_window_test_base.h"
+#include "ui/banner_pictures.h"
+
+namespace vesprill {
+namespace {
+
+// The window with its rounds kept and the 苦手な単語 item offered as the program does it.
+class WeakestWordsTest : public MainWindowTest {
+  protected:
+    WeakestWordsTest()
+        : store(folder / "records.sqlite"),
+          keeper(store, window, [](const std::string&) {}),
+          offer(store, window) {
+        controller.setRoundSink(&keeper);
+        keeper.setRoundKeptHandler([this] { offer.update(); });
+        window.setStartMenuOpening([this] { offer.startMenuOpening(); });
+    }
+    ~WeakestWordsTest() override { controller.setRoundSink(nullptr); }
+
+    // Rounds kept by another run: each of the phrases answered three times, the first the
+    // slowest.
+    void keptEarlier(const std::vector<std::string>& phrases) {
+        RoundStore earlier(folder / "records.sqlite");
+        for (int time = 0; time < 3; ++time) {
+            RoundSummary round;
+            round.category = StandardWords;
+            std::int64_t ms = 20000;
+            for (const std::string& phrase : phrases) {
+                round.phrases.push_back({phrase, ms, 0});
+                ms -= 1000;
+                ++round.words;
+            }
+            earlier.keep(round);
+        }
+    }
+    QStringList startMenu() {
+        QStringList captions;
+        for (QAction* item : component<QMenu>("startMenu")->actions()) {
+            captions << item->text();
+        }
+        return captions;
+    }
+    void openStartMenu() { emit component<QMenu>("startMenu")->aboutToShow(); }
+
+    ScratchFolder folder;
+    RoundStore store;
+    RoundKeeper keeper;
+    WeakestWordsOffer offer;
+};
+
+const QStringList kBuiltInSets = {"標準単語", "会話文", "ＬＯＶＥ文"};
+// Below the sets, after a separator.
+const QStringList kAgain = {"", "もう一度"};
+
+TEST_F(WeakestWordsTest, NotOfferedBelowTenPhrasesAnsweredThreeTimes) {
+    keptEarlier(
+        {"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机"});
+    openStartMenu();
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
+}
+
+TEST_F(WeakestWordsTest, OfferedWhenTheMenuFirstOpensOverEnoughRecordsAndPlaysTheTenWeakest) {
+    const std::vector<std::string> eleven = {"テレビ",   "冷蔵庫", "自動車",    "電車",
+                                             "高速道路", "田んぼ", "地球",      "ゲーム",
+                                             "机",       "学校",   "こんにちは"};
+    keptEarlier(eleven);
+    // Nothing is read before the menu opens.
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
+    openStartMenu();
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
+
+    const std::vector<std::string> weakest = offer.weakestPhrases();
+    ASSERT_EQ(weakest.size(), 10u);
+    // Slowest a character first: 机 took 12 s for its one character.
+    EXPECT_EQ(weakest.front(), "机");
+
+    choose("weakestWordsItem");
+    EXPECT_EQ(component<QLabel>("banner")->pixmap().toImage(),
+              QPixmap::fromImage(loadBanner(WeakestWords)).toImage());
+    EXPECT_EQ(component<QLabel>("banner")->accessibleName(), "苦手な単語");
+    countIn();
+    const QString first = labelText("phraseLine");
+    EXPECT_NE(std::find(weakest.begin(), weakest.end(), first.toStdString()), weakest.end());
+    answer(first);
+    EXPECT_EQ(labelText("scoreBox"), "1");
+    for (int left = kGameSeconds; left > 0; --left) {
+        tick("clockTimer");
+    }
+    std::vector<KeptRound> kept = store.roundsOf(WeakestWords);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].phraseSetName, "苦手な単語");
+    EXPECT_EQ(kept[0].words, 1);
+    // Still enough: the item stays, once, below the sets.
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
+}
+
+TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
+    keptEarlier(
+        {"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机"});
+    openStartMenu();
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
+    // 学校, answered three times in this run's round, is the tenth.
+    bank.setOwnPhrases({"学校"});
+    controller.startOwnGame({"学校"});
+    countIn();
+    for (int i = 0; i < 3; ++i) {
+        answer("学校");
+    }
+    for (int left = kGameSeconds; left > 0; --left) {
+        tick("clockTimer");
+    }
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
+}
+
+}  // namespace
+}  // namespace vesprill
