@@ -20,7 +20,7 @@ bool OwnPhraseFile::exists() const {
     return std::filesystem::exists(path_, error);
 }
 
-std::vector<std::string> OwnPhraseFile::read() const {
+PhraseList OwnPhraseFile::readList() const {
     QFile file(path_);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly)) {
@@ -30,7 +30,7 @@ std::vector<std::string> OwnPhraseFile::read() const {
         throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
                                  " を読めません: " + file.errorString().toStdString());
     }
-    return parsePhraseText(
+    return parsePhraseList(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -41,7 +41,7 @@ std::filesystem::path ownPhraseFilePath(const std::filesystem::path& setIniPath)
 void offerOwnWordsIfPresent(MainWindow& window, const std::filesystem::path& setIniPath) {
     const OwnPhraseFile file(ownPhraseFilePath(setIniPath));
     if (file.exists()) {
-        window.offerOwnWords([file] { return file.read(); });
+        window.offerOwnWords([file] { return file.readList(); });
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/phrase_text.h"
+
 namespace vesprill {
 
 class MainWindow;
@@ -18,9 +20,12 @@ class OwnPhraseFile {
     explicit OwnPhraseFile(std::filesystem::path path);
 
     bool exists() const;
-    // Throws std::runtime_error "<path> を読めません: <the system's reason>" when the file cannot
-    // be read, and PhraseTextError when it is read but cannot be used.
-    std::vector<std::string> read() const;
+    // The phrases and their readings. Throws std::runtime_error "<path> を読めません: <the
+    // system's reason>" when the file cannot be read, and PhraseTextError when it is read but
+    // cannot be used.
+    PhraseList readList() const;
+    // The phrases alone.
+    std::vector<std::string> read() const { return readList().phrases; }
 
     const std::filesystem::path& path() const { return path_; }
 

@@ -13,6 +13,7 @@
 #include "app/round_keeper.h"
 #include "app/weakest_words_offer.h"
 #include "game/time_of_day_seed.h"
+#include "readings/mecab_reading_source.h"
 #include "settings/records_location.h"
 #include "ui/handler_guard.h"
 #include "ui/window_placement.h"
@@ -29,6 +30,7 @@ struct VesprillShell::Window {
           controller(mainWindow, deck, mainWindow, bank) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
+        controller.setReadingSource(&readings);
         keeper.setRoundKeptHandler([this] {
             weakestWords.update();
             recordsWindow.roundKept();
@@ -45,6 +47,9 @@ struct VesprillShell::Window {
     MainWindow mainWindow;
     CueDeck deck;
     RoundKeeper keeper;
+    // Asked through the readings the controller hands the window, and only while the tick is
+    // on; the window never asks once the controller is gone.
+    MecabReadingSource readings;
     WeakestWordsOffer weakestWords;
     RecordsWindowOnDemand recordsWindow;
     GameController controller;
@@ -91,6 +96,10 @@ void VesprillShell::applyStoredPosition() {
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
     moveOntoScreens(window_->mainWindow, {position.x, position.y});
+    // The one other thing set.ini keeps for the window.
+    readingsSetting_.emplace(positionFile_->path());
+    readingsShownAtStart_ = readingsSetting_->read();
+    window_->mainWindow.setReadingsShown(readingsShownAtStart_);
 }
 
 void VesprillShell::seedGenerator() {
@@ -123,6 +132,12 @@ void VesprillShell::reportFatal(const std::string& message) {
 void VesprillShell::writePosition() {
     const QPoint corner = window_->mainWindow.pos();
     positionFile_->write({corner.x(), corner.y()});
+    // A player who never touched the tick finds set.ini as it always was.
+    const bool readingsShown = window_->mainWindow.readingsShown();
+    if (readingsShown != readingsShownAtStart_) {
+        readingsSetting_->write(readingsShown);
+        readingsShownAtStart_ = readingsShown;
+    }
 }
 
 }  // namespace vesprill

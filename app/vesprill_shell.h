@@ -14,6 +14,7 @@
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
 #include "settings/position_file.h"
+#include "settings/readings_setting.h"
 #include "ui/main_window.h"
 
 namespace vesprill {
@@ -43,6 +44,9 @@ class VesprillShell : public ProgramShell {
     std::unique_ptr<QApplication> application_;
     PhraseBank bank_;
     std::optional<PositionFile> positionFile_;
+    std::optional<ReadingsSetting> readingsSetting_;
+    // The tick as set.ini gave it: the file is written only when the player changed it.
+    bool readingsShownAtStart_ = false;
     // Only named here; the file is first opened when a round ends.
     std::optional<RecordsOnDemand> records_;
     // Begun before the application object, so that the sound opens while Qt starts.

@@ -54,11 +54,12 @@ void GameController::startGame(int category) {
     }
 }
 
-void GameController::startOwnGame(std::vector<std::string> phrases) {
+void GameController::startOwnGame(std::vector<std::string> phrases,
+                                  std::vector<std::string> readings) {
     if (phrases.empty()) {
         throw std::invalid_argument("an own phrase set needs at least one phrase");
     }
-    bank_.setOwnPhrases(std::move(phrases));
+    bank_.setOwnPhrases(std::move(phrases), std::move(readings));
     startGame(OwnWords);
 }
 
@@ -154,13 +155,19 @@ void GameController::musicSwitched() {
 }
 
 void GameController::showNextPhrase() {
-    setPhraseLine(bank_.pickPhrase(currentCategory_));
+    const DrawnPhrase phrase = bank_.draw(currentCategory_);
+    // Only the player's own phrases, in their own set or among the weakest, may lack a reading
+    // that could be looked up.
+    const bool mayLackReading = currentCategory_ == OwnWords || currentCategory_ == WeakestWords;
+    setPhraseLine(phrase.text, PhraseReading(phrase.text, phrase.reading,
+                                             mayLackReading ? readingSource_ : nullptr));
     tally_.phraseShown(phraseLine_, clock_.elapsed());
 }
 
-void GameController::setPhraseLine(const std::string& text) {
+void GameController::setPhraseLine(const std::string& text, const PhraseReading& reading) {
     phraseLine_ = text;
     display_.setPhraseLine(phraseLine_);
+    display_.showReading(reading);
 }
 
 void GameController::setCountValue(int value) {

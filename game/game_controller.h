@@ -11,6 +11,8 @@
 #include "game/game_display.h"
 #include "game/game_state.h"
 #include "game/phrase_bank.h"
+#include "game/phrase_reading.h"
+#include "game/reading_source.h"
 #include "game/round_summary.h"
 #include "game/round_tally.h"
 #include "game/sound_switches.h"
@@ -27,6 +29,9 @@ class GameController {
 
     // Told of each round at its end; none by default.
     void setRoundSink(RoundSink* sink) { roundSink_ = sink; }
+    // Asked for the readings of the player's own phrases that came without one, when they are
+    // about to be shown; none by default.
+    void setReadingSource(ReadingSource* source) { readingSource_ = source; }
 
     void startGame(int category);       // a phrase set chosen from the 開始 menu
     void countInTick();                 // each second of the count-in
@@ -36,9 +41,10 @@ class GameController {
     void voiceSwitched();               // 音声を鳴らす chosen, after its tick has flipped
     void musicSwitched();               // ＢＧＭを鳴らす chosen, after its tick has flipped
 
-    // The own-words item, with the phrases just read from the player's file. They replace the
-    // own set the bank held; an empty list is refused before anything changes.
-    void startOwnGame(std::vector<std::string> phrases);
+    // The own-words item, with the phrases just read from the player's file and their
+    // readings, in the same order. They replace the own set the bank held; an empty list is
+    // refused before anything changes.
+    void startOwnGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     // The weakest-words item, with the phrases the records rank slowest, alike.
     void startWeakestGame(std::vector<std::string> phrases);
 
@@ -52,7 +58,7 @@ class GameController {
   private:
     static const GameClock& systemClock();
     void showNextPhrase();
-    void setPhraseLine(const std::string& text);
+    void setPhraseLine(const std::string& text, const PhraseReading& reading = {});
     void setCountValue(int value);
     void setTimeLeft(int value);
     void setScore(int value);
@@ -69,6 +75,7 @@ class GameController {
     PhraseBank& bank_;
     const GameClock& clock_;
     RoundSink* roundSink_ = nullptr;
+    ReadingSource* readingSource_ = nullptr;
     RoundTally tally_;
 
     GameState state_ = GameState::Idle;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/phrase_reading.h"
+
 namespace vesprill {
 
 // What the game needs of the window. Counter texts are plain decimal ("3", "60", "0").
@@ -13,6 +15,9 @@ class GameDisplay {
     virtual ~GameDisplay() = default;
 
     virtual void setPhraseLine(const std::string& text) = 0;
+    // Follows every change of the phrase line: the reading of what it now shows, none for
+    // anything but a phrase. Whether it is shown is the display's own choice.
+    virtual void showReading(const PhraseReading& /*reading*/) {}
     virtual void setTimeLeft(const std::string& text) = 0;
     virtual void setScore(const std::string& text) = 0;
     virtual std::string answerText() const = 0;

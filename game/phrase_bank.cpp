@@ -44,29 +44,100 @@ constexpr std::array<const char*, PhraseBank::kSlotCount> kPhrases = {
     "金婚式",
 };
 
+// In the same order; the punctuation is read as it stands.
+constexpr std::array<const char*, PhraseBank::kSlotCount> kReadings = {
+    "",
+    "れいぞうこ",
+    "じどうしゃ",
+    "でんしゃ",
+    "こうそくどうろ",
+    "たんぼ",
+    "ちきゅう",
+    "",
+    "つくえ",
+    "がっこう",
+    "",
+    "",
+    "ごきげんはいかが？",
+    "",
+    "あついですね",
+    "さむいですね",
+    "なにしてあそぶ？",
+    "",
+    "べんきょうしなさい！",
+    "しょうみきげんきれてるよ…。",
+    "あいしてる",
+    "おまえがすきだ",
+    "けっこんしよう",
+    "",
+    "",
+    "",
+    "どうせいせいかつ",
+    "いっしょにいよう",
+    "おふろにする？おしょくじにする？",
+    "きんこんしき",
+};
+
 }  // namespace
 
 void PhraseBank::fill() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = kPhrases[slot];
+        readings_[slot] = kReadings[slot];
     }
     filled_ = true;
 }
 
 void PhraseBank::release() {
-    for (auto& phrase : slots_) {
-        std::string().swap(phrase);
+    for (auto* texts : {&slots_, &readings_}) {
+        for (auto& text : *texts) {
+            std::string().swap(text);
+        }
     }
     std::vector<std::string>().swap(ownPhrases_);
+    std::vector<std::string>().swap(ownReadings_);
     std::vector<std::string>().swap(weakestPhrases_);
+    std::vector<std::string>().swap(weakestReadings_);
     filled_ = false;
 }
 
-const std::string& PhraseBank::phraseAt(int category, int index) const {
-    if (category < 0 || category >= kCategoryCount || index < 0 || index >= kPhrasesPerCategory) {
+void PhraseBank::setOwnPhrases(std::vector<std::string> phrases,
+                               std::vector<std::string> readings) {
+    readings.resize(phrases.size());
+    ownPhrases_ = std::move(phrases);
+    ownReadings_ = std::move(readings);
+}
+
+namespace {
+
+int slotOf(int category, int index) {
+    if (category < 0 || category >= kCategoryCount || index < 0 ||
+        index >= PhraseBank::kPhrasesPerCategory) {
         throw std::out_of_range("phrase slot out of range");
     }
-    return slots_[category * kPhrasesPerCategory + index];
+    return category * PhraseBank::kPhrasesPerCategory + index;
+}
+
+}  // namespace
+
+void PhraseBank::setWeakestPhrases(std::vector<std::string> phrases) {
+    std::vector<std::string> readings;
+    for (const std::string& phrase : phrases) {
+        std::string reading;
+        for (int slot = 0; slot < kSlotCount && reading.empty(); ++slot) {
+            if (slots_[slot] == phrase) {
+                reading = readings_[slot];
+            }
+        }
+        for (std::size_t i = 0; i < ownPhrases_.size() && reading.empty(); ++i) {
+            if (ownPhrases_[i] == phrase) {
+                reading = ownReadings_[i];
+            }
+        }
+        readings.push_back(std::move(reading));
+    }
+    weakestPhrases_ = std::move(phrases);
+    weakestReadings_ = std::move(readings);
 }
 
 const std::vector<std::string>& PhraseBank::listPhrases(int category) const {
@@ -81,16 +152,25 @@ const std::vector<std::string>& PhraseBank::listPhrases(int category) const {
     }
 }
 
-const std::string& PhraseBank::pickPhrase(int category) {
+const std::string& PhraseBank::phraseAt(int category, int index) const {
+    return slots_[slotOf(category, index)];
+}
+
+const std::string& PhraseBank::readingAt(int category, int index) const {
+    return readings_[slotOf(category, index)];
+}
+
+DrawnPhrase PhraseBank::draw(int category) {
     if (category == OwnWords || category == WeakestWords) {
         const std::vector<std::string>& phrases = listPhrases(category);
         if (phrases.empty()) {
             throw std::logic_error("no phrases given for the set");
         }
-        return phrases[random_.draw(static_cast<std::uint32_t>(phrases.size()))];
+        const auto index = random_.draw(static_cast<std::uint32_t>(phrases.size()));
+        return {phrases[index], (category == OwnWords ? ownReadings_ : weakestReadings_)[index]};
     }
-    const auto index = static_cast<int>(random_.draw(kPhrasesPerCategory));
-    return phraseAt(category, index);
+    const int slot = slotOf(category, static_cast<int>(random_.draw(kPhrasesPerCategory)));
+    return {slots_[slot], readings_[slot]};
 }
 
 }  // namespace vesprill

@@ -3,6 +3,10 @@
 
 #include "game/phrase_text.h"
 
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+
 #include <cstdio>
 
 namespace vesprill {
@@ -74,6 +78,12 @@ bool isControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
+// Zero-width spaces and joiners, direction marks, a byte-order mark inside the text: nothing
+// an input method commits, and mostly nothing one sees.
+bool isFormat(char32_t cp) {
+    return u_charType(static_cast<UChar32>(cp)) == U_FORMAT_CHAR;
+}
+
 std::string hexCodePoint(char32_t cp) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
@@ -103,13 +113,49 @@ std::string_view trimmed(std::string_view line) {
     return line;
 }
 
+// Composed, as input methods commit it: が typed is U+304C, never か and U+3099.
+std::string composed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    std::string out;
+    icu::StringByteSink<std::string> sink(&out);
+    if (U_SUCCESS(status)) {
+        nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
+                           sink, nullptr, status);
+    }
+    if (U_FAILURE(status)) {
+        // Only ICU's own data missing or memory exhausted come here, never the player's text.
+        throw std::runtime_error(std::string("Unicode normalisation failed: ") +
+                                 u_errorName(status));
+    }
+    return out;
+}
+
+// A field's text, checked and composed; the line is known to be well-formed UTF-8.
+std::string checkedField(std::string_view field, int lineNumber, std::u32string& codePoints) {
+    decodeUtf8(field, codePoints);
+    for (char32_t cp : codePoints) {
+        if (isControl(cp)) {
+            throw PhraseTextError(lineLabel(lineNumber) + "に制御文字（" + hexCodePoint(cp) +
+                                  "）があります。");
+        }
+        if (isFormat(cp)) {
+            throw PhraseTextError(lineLabel(lineNumber) + "に入力できない文字（" +
+                                  hexCodePoint(cp) + "）があります。");
+        }
+    }
+    std::string text = composed(field);
+    decodeUtf8(text, codePoints);
+    return text;
+}
+
 }  // namespace
 
-std::vector<std::string> parsePhraseText(std::string_view bytes) {
+PhraseList parsePhraseList(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    std::vector<std::string> phrases;
+    PhraseList list;
     std::u32string codePoints;
     int lineNumber = 0;
     while (!bytes.empty()) {
@@ -124,33 +170,47 @@ std::vector<std::string> parsePhraseText(std::string_view bytes) {
         if (!decodeUtf8(line, codePoints)) {
             throw PhraseTextError(lineLabel(lineNumber) + "は UTF-8 ではありません。");
         }
-        const std::string_view phrase = trimmed(line);
-        if (phrase.empty() || phrase.front() == '#') {
+        line = trimmed(line);
+        if (line.empty() || line.front() == '#') {
             continue;
         }
-        decodeUtf8(phrase, codePoints);
-        for (char32_t cp : codePoints) {
-            if (isControl(cp)) {
-                throw PhraseTextError(lineLabel(lineNumber) + "に制御文字（" + hexCodePoint(cp) +
-                                      "）があります。");
-            }
+        const std::size_t phraseEnd = line.find('\t');
+        const std::string phrase =
+            checkedField(trimmed(line.substr(0, phraseEnd)), lineNumber, codePoints);
+        const std::size_t phraseLength = codePoints.size();
+        std::string reading;
+        if (phraseEnd != std::string_view::npos) {
+            const std::string_view rest = line.substr(phraseEnd + 1);
+            reading =
+                checkedField(trimmed(rest.substr(0, rest.find('\t'))), lineNumber, codePoints);
         }
-        if (codePoints.size() > static_cast<std::size_t>(kMaxOwnPhraseLength)) {
-            throw PhraseTextError(lineLabel(lineNumber) + "は " +
-                                  std::to_string(codePoints.size()) + " 文字あります。単語は " +
+        const std::size_t readingLength = reading.empty() ? 0 : codePoints.size();
+        if (phraseLength > static_cast<std::size_t>(kMaxOwnPhraseLength)) {
+            throw PhraseTextError(lineLabel(lineNumber) + "は " + std::to_string(phraseLength) +
+                                  " 文字あります。単語は " + std::to_string(kMaxOwnPhraseLength) +
+                                  " 文字までです。");
+        }
+        if (readingLength > static_cast<std::size_t>(kMaxOwnPhraseLength)) {
+            throw PhraseTextError(lineLabel(lineNumber) + "の読みは " +
+                                  std::to_string(readingLength) + " 文字あります。読みは " +
                                   std::to_string(kMaxOwnPhraseLength) + " 文字までです。");
         }
-        if (phrases.size() == static_cast<std::size_t>(kMaxOwnPhrases)) {
+        if (list.phrases.size() == static_cast<std::size_t>(kMaxOwnPhrases)) {
             throw PhraseTextError(lineLabel(lineNumber) + "は " +
                                   std::to_string(kMaxOwnPhrases + 1) + " 個目の単語です。単語は " +
                                   std::to_string(kMaxOwnPhrases) + " 個までです。");
         }
-        phrases.emplace_back(phrase);
+        list.phrases.push_back(phrase);
+        list.readings.push_back(std::move(reading));
     }
-    if (phrases.empty()) {
+    if (list.phrases.empty()) {
         throw PhraseTextError("phrases.txt に単語がありません。");
     }
-    return phrases;
+    return list;
+}
+
+std::vector<std::string> parsePhraseText(std::string_view bytes) {
+    return parsePhraseList(bytes).phrases;
 }
 
 }  // namespace vesprill

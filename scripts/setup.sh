@@ -16,6 +16,9 @@ packages=(
     libgtest-dev
     # the rounds kept across runs
     libsqlite3-dev libsqlitecpp-dev
+    # the player's phrases composed and told from kana (ICU); their readings from MeCab, whose
+    # library the program loads itself and whose dictionary the readings' tests read
+    libicu-dev libmecab-dev mecab-ipadic-utf8
     # the records window's chart (Qt Charts needs Qt's OpenGL development files to be found)
     qt6-charts-dev libqt6opengl6-dev
     # the records' tests read times in zones of their own choosing

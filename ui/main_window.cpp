@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include "ui/banner_pictures.h"
 #include "ui/caret_rest.h"
 #include "ui/handler_guard.h"
+#include "ui/phrase_line.h"
+#include "ui/reading_band.h"
 #include "ui/round_result_panel.h"
 #include "ui/window_fonts.h"
 #include "ui/window_resources.h"
@@ -39,9 +42,11 @@ QString text(const std::string& utf8) {
 }
 
 // Lime on opaque green, centred at the top, one line at a fixed size.
-QLabel* greenLabel(QWidget* parent, const char* name, const QFont& font, const QRect& geometry,
-                   const QString& initial) {
-    auto* label = new QLabel(initial, parent);
+template <typename Label = QLabel>
+Label* greenLabel(QWidget* parent, const char* name, const QFont& font, const QRect& geometry,
+                  const QString& initial) {
+    auto* label = new Label(parent);
+    label->setText(initial);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -94,6 +99,9 @@ int virtualKeyOf(const QKeyEvent& event) {
 QString setName(int category) {
     return QString::fromUtf8(kPhraseSetNames[category]);
 }
+
+// The banner's place, and so the reading band's.
+const QRect kBannerArea(0, 0, 400, 150);
 
 const QString kMusicCaption = QStringLiteral("ＢＧＭを鳴らす");
 const QString kMusicOffCaption = QStringLiteral("ＢＧＭを鳴らす（次回開始時有効）");
@@ -156,6 +164,15 @@ void MainWindow::buildMenu() {
                              &MainWindow::onConversationChosen);
     loveLinesItem_ =
         item(startMenu_, "loveLinesItem", setName(LoveLines), &MainWindow::onLoveLinesChosen);
+    againSeparator_ = startMenu_->addSeparator();
+    againSeparator_->setObjectName("againSeparator");
+    againItem_ =
+        item(startMenu_, "againItem", QStringLiteral("もう一度"), &MainWindow::onAgainChosen);
+    againItem_->setShortcut(QKeySequence(Qt::Key_F5));
+    // Held down, F5 would start the game over and over.
+    againItem_->setAutoRepeat(false);
+    // Nothing to do again before the first game.
+    againItem_->setEnabled(false);
 
     settingsMenu_ = menu("settingsMenu", QStringLiteral("設定"));
     // A checkable action has flipped its tick by the time triggered() arrives, so the
@@ -167,6 +184,9 @@ void MainWindow::buildMenu() {
         sound->setCheckable(true);
         sound->setChecked(true);
     }
+    readingsItem_ = item(settingsMenu_, "readingsItem", QStringLiteral("読みを表示"),
+                         &MainWindow::onReadingsSwitched);
+    readingsItem_->setCheckable(true);
 
     // Opened by the player or at a shortcut alike; the item may come or go as it opens.
     connect(startMenu_, &QMenu::aboutToShow, this, [this] {
@@ -203,8 +223,8 @@ void MainWindow::buildControls() {
     timeLeftBox_ =
         greenLabel(timeLeftFrame_, "timeLeftBox", counterFont(), QRect(8, 16, 54, 55), "60");
 
-    phraseLine_ =
-        greenLabel(client, "phraseLine", phraseFont(), QRect(0, 240, 400, 25), text(kPromptText));
+    phraseLine_ = greenLabel<PhraseLine>(client, "phraseLine", phraseFont(), QRect(0, 240, 400, 25),
+                                         text(kPromptText));
 
     answerBox_ = new QLineEdit(client);
     answerBox_->setObjectName("answerBox");
@@ -227,14 +247,14 @@ void MainWindow::buildTimers() {
     connect(clockTimer_, &QTimer::timeout, this, [this] { runHandler([this] { onClockTick(); }); });
 }
 
-void MainWindow::offerOwnWords(std::function<std::vector<std::string>()> readPhrases) {
+void MainWindow::offerOwnWords(std::function<PhraseList()> readPhrases) {
     readOwnPhrases_ = std::move(readPhrases);
     if (ownWordsItem_ != nullptr) {
         return;
     }
     ownWordsItem_ = new QAction(setName(OwnWords), startMenu_);
     ownWordsItem_->setObjectName("ownWordsItem");
-    startMenu_->addAction(ownWordsItem_);
+    startMenu_->insertAction(againSeparator_, ownWordsItem_);
     route(ownWordsItem_, &MainWindow::onOwnWordsChosen);
 }
 
@@ -250,11 +270,8 @@ void MainWindow::offerWeakestWords(std::function<std::vector<std::string>()> rea
     }
     weakestWordsItem_ = new QAction(setName(WeakestWords), startMenu_);
     weakestWordsItem_->setObjectName("weakestWordsItem");
-    // Below the last of the sets, whatever else the menu holds below them.
-    QAction* lastSet = ownWordsItem_ != nullptr ? ownWordsItem_ : loveLinesItem_;
-    const QList<QAction*> items = startMenu_->actions();
-    const qsizetype next = items.indexOf(lastSet) + 1;
-    startMenu_->insertAction(next < items.size() ? items[next] : nullptr, weakestWordsItem_);
+    // The last of the sets, below the player's own, above もう一度.
+    startMenu_->insertAction(againSeparator_, weakestWordsItem_);
     route(weakestWordsItem_, &MainWindow::onWeakestWordsChosen);
 }
 
@@ -269,11 +286,33 @@ void MainWindow::withdrawWeakestWords() {
 }
 
 void MainWindow::setPhraseLine(const std::string& line) {
-    const QString shown = text(line);
     // A player's phrase may be wider than the line; it is shown whole in a smaller size rather
     // than cut at both ends. The prompt, set before any game, is left as it was designed.
-    phraseLine_->setFont(phraseFontToFit(shown, phraseLine_->contentsRect().width()));
-    phraseLine_->setText(shown);
+    phraseLine_->showPhrase(text(line));
+}
+
+void MainWindow::showReading(const PhraseReading& reading) {
+    reading_ = reading;
+    updateReadingBand();
+}
+
+void MainWindow::updateReadingBand() {
+    // Only asked for while the tick is on: a reading that must be looked up costs nothing
+    // to a player who never shows them.
+    const std::string none;
+    const std::string& reading = readingsItem_->isChecked() ? reading_.text() : none;
+    if (reading.empty()) {
+        if (readingBand_ != nullptr) {
+            readingBand_->hide();
+        }
+        return;
+    }
+    if (readingBand_ == nullptr) {
+        readingBand_ = new ReadingBand(centralWidget(), kBannerArea);
+        // Over the banner's foot, and next after it for a screen reader.
+        readingBand_->stackUnder(scoreFrame_);
+    }
+    readingBand_->showReading(text(reading));
 }
 void MainWindow::setTimeLeft(const std::string& value) {
     timeLeftBox_->setText(text(value));
@@ -295,7 +334,7 @@ void MainWindow::showBanner(int category) {
     if (banner_ == nullptr) {
         banner_ = new QLabel(centralWidget());
         banner_->setObjectName("banner");
-        banner_->setGeometry(0, 0, 400, 150);
+        banner_->setGeometry(kBannerArea);
         banner_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // First among the controls, as it is first on screen, for a screen reader's order.
         banner_->lower();
@@ -322,7 +361,7 @@ void MainWindow::showBanner(int category) {
 void MainWindow::showRoundResult(const std::vector<std::string>& lines) {
     if (roundResult_ == nullptr) {
         roundResult_ = new RoundResultPanel(centralWidget());
-        roundResult_->setGeometry(0, 0, 400, 150);
+        roundResult_->setGeometry(kBannerArea);
         // Above the banner it covers, and next after it for a screen reader.
         roundResult_->stackUnder(scoreFrame_);
     }
@@ -343,6 +382,15 @@ void MainWindow::startClock() {
 }
 void MainWindow::stopClock() {
     clockTimer_->stop();
+}
+
+bool MainWindow::readingsShown() const {
+    return readingsItem_->isChecked();
+}
+
+void MainWindow::setReadingsShown(bool shown) {
+    readingsItem_->setChecked(shown);
+    updateReadingBand();
 }
 
 bool MainWindow::voiceOn() const {
@@ -372,34 +420,54 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::rememberStart(void (MainWindow::*handler)()) {
+    lastStart_ = handler;
+    againItem_->setEnabled(true);
+}
+
 void MainWindow::onStandardWordsChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(StandardWords);
+        rememberStart(&MainWindow::onStandardWordsChosen);
     }
 }
 
 void MainWindow::onConversationChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(Conversation);
+        rememberStart(&MainWindow::onConversationChosen);
     }
 }
 
 void MainWindow::onLoveLinesChosen() {
     if (controller_ != nullptr) {
         controller_->startGame(LoveLines);
+        rememberStart(&MainWindow::onLoveLinesChosen);
     }
 }
 
 void MainWindow::onOwnWordsChosen() {
     if (controller_ != nullptr && readOwnPhrases_) {
-        // Read before anything changes: a file that cannot be used stops here.
-        controller_->startOwnGame(readOwnPhrases_());
+        // Read before anything changes: a file that cannot be used stops here, and is not what
+        // もう一度 repeats.
+        PhraseList list = readOwnPhrases_();
+        controller_->startOwnGame(std::move(list.phrases), std::move(list.readings));
+        rememberStart(&MainWindow::onOwnWordsChosen);
+    }
+}
+
+void MainWindow::onAgainChosen() {
+    // Exactly as choosing the set again: the player's file is read afresh.
+    if (lastStart_ != nullptr) {
+        (this->*lastStart_)();
     }
 }
 
 void MainWindow::onWeakestWordsChosen() {
+    // Ranked afresh each time, もう一度 too; once the item has gone, there is nothing to repeat.
     if (controller_ != nullptr && readWeakestPhrases_) {
         controller_->startWeakestGame(readWeakestPhrases_());
+        rememberStart(&MainWindow::onWeakestWordsChosen);
     }
 }
 
@@ -420,6 +488,10 @@ void MainWindow::onMusicSwitched() {
         controller_->musicSwitched();
     }
     musicItem_->setText(musicItem_->isChecked() ? kMusicCaption : kMusicOffCaption);
+}
+
+void MainWindow::onReadingsSwitched() {
+    updateReadingBand();
 }
 
 void MainWindow::onEndTypingChosen() {

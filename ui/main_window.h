@@ -12,6 +12,8 @@
 
 #include "game/game_display.h"
 #include "game/phrase_category.h"
+#include "game/phrase_reading.h"
+#include "game/phrase_text.h"
 #include "game/sound_switches.h"
 
 class QAction;
@@ -25,6 +27,8 @@ class QTimer;
 namespace vesprill {
 
 class GameController;
+class PhraseLine;
+class ReadingBand;
 class RoundResultPanel;
 
 // The one main window. It carries out the game's display operations and routes its events to
@@ -43,7 +47,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void attachController(GameController* controller) { controller_ = controller; }
     // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
-    void offerOwnWords(std::function<std::vector<std::string>()> readPhrases);
+    void offerOwnWords(std::function<PhraseList()> readPhrases);
     // Adds the weakest-words item below the other sets, or takes it away again; readPhrases
     // ranks the records afresh each time the item is chosen.
     void offerWeakestWords(std::function<std::vector<std::string>()> readPhrases);
@@ -57,6 +61,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
         showRecordsHandler_ = std::move(handler);
     }
 
+    // The 読みを表示 tick, as kept between runs.
+    bool readingsShown() const;
+    void setReadingsShown(bool shown);
+
     // Over the banner until the next game starts: how the round just ended went.
     void showRoundResult(const std::vector<std::string>& lines);
 
@@ -67,6 +75,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     // GameDisplay
     void setPhraseLine(const std::string& text) override;
+    void showReading(const PhraseReading& reading) override;
     void setTimeLeft(const std::string& text) override;
     void setScore(const std::string& text) override;
     std::string answerText() const override;
@@ -91,6 +100,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
+    // Shows the reading of the phrase line when the tick asks for one and there is one.
+    void updateReadingBand();
+    // A game was started from 開始 by handler: もう一度 repeats it.
+    void rememberStart(void (MainWindow::*handler)());
 
     // What the player did, or what a timer reported.
     void onStandardWordsChosen();
@@ -101,6 +114,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onShowRecordsChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
+    void onReadingsSwitched();
+    void onAgainChosen();
     void onEndTypingChosen();
     void onQuitChosen();
     void onCountInTick();
@@ -115,9 +130,13 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* loveLinesItem_ = nullptr;
     QAction* ownWordsItem_ = nullptr;      // only once offered
     QAction* weakestWordsItem_ = nullptr;  // only while offered
+    // Closes the list of sets: whatever set is added goes above it.
+    QAction* againSeparator_ = nullptr;
+    QAction* againItem_ = nullptr;
     QMenu* settingsMenu_ = nullptr;
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
+    QAction* readingsItem_ = nullptr;
     QMenu* recordsMenu_ = nullptr;
     QAction* showRecordsItem_ = nullptr;
     QMenu* endMenu_ = nullptr;
@@ -135,7 +154,10 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QLabel* scoreBox_ = nullptr;
     QGroupBox* timeLeftFrame_ = nullptr;
     QLabel* timeLeftBox_ = nullptr;
-    QLabel* phraseLine_ = nullptr;
+    PhraseLine* phraseLine_ = nullptr;
+    // Made when a reading is first shown.
+    ReadingBand* readingBand_ = nullptr;
+    PhraseReading reading_;
     QLineEdit* answerBox_ = nullptr;
 
     QTimer* countInTimer_ = nullptr;
@@ -143,10 +165,11 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     GameController* controller_ = nullptr;
     std::function<void()> closeRequestHandler_;
-    std::function<std::vector<std::string>()> readOwnPhrases_;
+    std::function<PhraseList()> readOwnPhrases_;
     std::function<std::vector<std::string>()> readWeakestPhrases_;
     std::function<void()> startMenuOpening_;
     std::function<void()> showRecordsHandler_;
+    void (MainWindow::*lastStart_)() = nullptr;
 };
 
 }  // namespace vesprill

@@ -28,10 +28,10 @@ QFont phraseFont() {
     return font({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")}, 24, true);
 }
 
-QFont phraseFontToFit(const QString& text, int width) {
+QFont phraseFontToFit(const QString& text, int width, int smallest) {
     QFont result = phraseFont();
     // Advances do not shrink in proportion to the size (hinting, rounding), so step down.
-    for (int size = result.pixelSize(); size > 1; --size) {
+    for (int size = result.pixelSize(); size >= smallest; --size) {
         result.setPixelSize(size);
         if (QFontMetrics(result).horizontalAdvance(text) <= width) {
             break;

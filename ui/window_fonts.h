@@ -14,7 +14,8 @@ QFont windowFont();   // "ＭＳ Ｐゴシック", 12 pixels
 QFont phraseFont();   // "MS UI Gothic", 24 pixels, bold
 QFont counterFont();  // "Arial", 48 pixels
 
-// The phrase font, made smaller only as far as it takes for text to fit in width pixels.
-QFont phraseFontToFit(const QString& text, int width);
+// The phrase font, made smaller only as far as it takes for text to fit in width pixels, and
+// never below smallest pixels.
+QFont phraseFontToFit(const QString& text, int width, int smallest);
 
 }  // namespace vesprill

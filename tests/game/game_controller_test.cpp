@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "game/game_texts.h"
 #include "tests/game/recording_game_window.h"
@@ -400,6 +403,134 @@ TEST_F(GameControllerTest, ANewOwnSetReplacesTheOldOne) {
     controller.startOwnGame({"猫"});
     countIn();
     EXPECT_EQ(controller.phraseLine(), "猫");
+}
+
+// The window as the readings see it: what each reading handed over says when asked at once,
+// in order, beside the operations' log.
+class ReadingWindow : public RecordingGameWindow {
+  public:
+    std::vector<std::string> readings;
+
+    void showReading(const PhraseReading& reading) override { readings.push_back(reading.text()); }
+    std::vector<std::string> takeReadings() { return std::exchange(readings, {}); }
+};
+
+class ListeningSource : public ReadingSource {
+  public:
+    std::vector<std::string> asked;
+
+    std::string readingOf(const std::string& phrase) override {
+        asked.push_back(phrase);
+        return phrase == "檸檬" ? "" : "よみ";
+    }
+};
+
+// Seed 0: the standard words come as テレビ, テレビ, 机, 自動車, 自動車, 地球, 電車, 冷蔵庫.
+class GameControllerReadingsTest : public ::testing::Test {
+  protected:
+    GameControllerReadingsTest() : controller(window, window, window, bank) {
+        bank.seed(0);
+        bank.fill();
+        controller.setReadingSource(&source);
+    }
+
+    void countIn() {
+        for (int i = 0; i < kCountInSeconds; ++i) {
+            controller.countInTick();
+        }
+    }
+    void answer(const std::string& text) {
+        window.answer = text;
+        controller.submitAnswer(kEnterKey);
+    }
+
+    ReadingWindow window;
+    PhraseBank bank;
+    GameController controller;
+    ListeningSource source;
+};
+
+TEST_F(GameControllerReadingsTest, EachPhraseLineChangeCarriesTheReadingOfWhatItShows) {
+    EXPECT_EQ(window.takeReadings(), Log{});  // Idle: the prompt was never handed over
+    controller.startGame(StandardWords);
+    EXPECT_EQ(window.takeReadings(), Log{""});  // "3"
+    controller.countInTick();
+    controller.countInTick();
+    EXPECT_EQ(window.takeReadings(), (Log{"", ""}));  // "2", "1"
+    controller.countInTick();
+    // "0", at once replaced by テレビ, of kana alone.
+    EXPECT_EQ(window.takeReadings(), (Log{"", ""}));
+    answer("テレビ");
+    answer("テレビ");
+    EXPECT_EQ(controller.phraseLine(), "机");
+    EXPECT_EQ(window.takeReadings(), (Log{"", "つくえ"}));
+    answer("机 ");  // a miss changes nothing
+    EXPECT_EQ(window.takeReadings(), Log{});
+    answer("机");
+    EXPECT_EQ(window.takeReadings(), Log{"じどうしゃ"});
+
+    // The clock's ticks leave the phrase line alone; time-out puts the end message there.
+    for (int second = 59; second >= 1; --second) {
+        controller.clockTick();
+    }
+    EXPECT_EQ(window.takeReadings(), Log{});
+    controller.clockTick();
+    EXPECT_EQ(controller.phraseLine(), kFinishedText);
+    EXPECT_EQ(window.takeReadings(), Log{""});
+}
+
+TEST_F(GameControllerReadingsTest, EndTypingLeavesThePhraseAndItsReading) {
+    controller.startGame(StandardWords);
+    countIn();
+    answer("テレビ");
+    answer("テレビ");
+    window.takeReadings();
+    controller.endTyping();
+    EXPECT_EQ(controller.phraseLine(), "机");
+    EXPECT_EQ(window.takeReadings(), Log{});
+
+    // During the count-in the count stays, and with it no reading.
+    controller.startGame(StandardWords);
+    controller.endTyping();
+    EXPECT_EQ(window.takeReadings(), Log{""});
+}
+
+TEST_F(GameControllerReadingsTest, OwnPhrasesTakeTheFilesReadingAndAskTheSourceOnlyWithoutOne) {
+    const std::map<std::string, std::string> expected = {
+        {"薔薇", "ばら"}, {"さくら", ""}, {"檸檬", ""}, {"憂鬱", "よみ"}};
+    controller.startOwnGame({"薔薇", "さくら", "檸檬", "憂鬱"}, {"ばら", "", "", ""});
+    controller.countInTick();
+    controller.countInTick();
+    window.takeReadings();
+    controller.countInTick();
+    // The phrases shown, and those of them without a reading of their own that need one.
+    Log shown;
+    Log needingOne;
+    for (int answered = 0; answered <= 40; ++answered) {
+        const std::string& phrase = controller.phraseLine();
+        shown.push_back(phrase);
+        if (phrase == "檸檬" || phrase == "憂鬱") {
+            needingOne.push_back(phrase);
+        }
+        EXPECT_EQ(window.takeReadings().back(), expected.at(phrase)) << phrase;
+        answer(phrase);
+    }
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), expected.size());
+    EXPECT_EQ(source.asked, needingOne);
+
+    // The built-in sets never ask it, whatever they show.
+    source.asked.clear();
+    controller.startGame(Conversation);
+    countIn();
+    answer(controller.phraseLine());
+    EXPECT_EQ(source.asked, Log{});
+}
+
+TEST_F(GameControllerReadingsTest, ASourceThatFindsNoneGivesNone) {
+    controller.startOwnGame({"檸檬"});
+    countIn();
+    EXPECT_EQ(window.takeReadings(), (Log{"", "", "", "", ""}));
+    EXPECT_EQ(source.asked, Log{"檸檬"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -233,6 +234,71 @@ TEST(PhraseBankTest, NoOwnPickBeforeALoadAndNoneAfterRelease) {
     // A refused pick draws nothing: the next pick still takes seed 7's first draw, 2.
     bank.fill();
     EXPECT_EQ(bank.pickPhrase(StandardWords), bank.phraseAt(StandardWords, 2));
+}
+
+TEST(PhraseBankTest, EachBuiltInPhraseHasItsReadingAndOnlyKanaPhrasesHaveNone) {
+    const std::map<std::string, std::string> readings = {
+        {"冷蔵庫", "れいぞうこ"},
+        {"自動車", "じどうしゃ"},
+        {"電車", "でんしゃ"},
+        {"高速道路", "こうそくどうろ"},
+        {"田んぼ", "たんぼ"},
+        {"地球", "ちきゅう"},
+        {"机", "つくえ"},
+        {"学校", "がっこう"},
+        {"ご機嫌はいかが？", "ごきげんはいかが？"},
+        {"暑いですね", "あついですね"},
+        {"寒いですね", "さむいですね"},
+        {"何して遊ぶ？", "なにしてあそぶ？"},
+        {"勉強しなさい！", "べんきょうしなさい！"},
+        {"賞味期限切れてるよ…。", "しょうみきげんきれてるよ…。"},
+        {"愛してる", "あいしてる"},
+        {"お前が好きだ", "おまえがすきだ"},
+        {"結婚しよう", "けっこんしよう"},
+        {"同棲生活", "どうせいせいかつ"},
+        {"一緒にいよう", "いっしょにいよう"},
+        {"お風呂にする？お食事にする？", "おふろにする？おしょくじにする？"},
+        {"金婚式", "きんこんしき"},
+    };
+    const std::set<std::string> kanaAlone = {"テレビ",     "ゲーム",     "こんにちは",
+                                             "こんばんは", "さようなら", "こらっ！",
+                                             "かわいいね", "バカップル", "ペアルック"};
+    const PhraseBank bank = filledBank();
+    std::set<std::string> covered;
+    for (int slot = 0; slot < PhraseBank::kSlotCount; ++slot) {
+        const std::string& phrase = bank.phraseAt(slot / 10, slot % 10);
+        const std::string& reading = bank.readingAt(slot / 10, slot % 10);
+        covered.insert(phrase);
+        if (kanaAlone.contains(phrase)) {
+            EXPECT_EQ(reading, "") << phrase;
+        } else {
+            ASSERT_TRUE(readings.contains(phrase)) << phrase;
+            // Code point for code point: the full-width ？ and ！ and the ellipsis stay.
+            EXPECT_EQ(codePoints(reading), codePoints(readings.at(phrase))) << phrase;
+        }
+    }
+    EXPECT_EQ(covered.size(), readings.size() + kanaAlone.size());
+    EXPECT_THROW(bank.readingAt(3, 0), std::out_of_range);
+}
+
+TEST(PhraseBankTest, ADrawGivesThePhraseWithItsReading) {
+    PhraseBank bank = filledBank(12345678);
+    // The third draw of seed 12345678 over 10 gives 1.
+    bank.setOwnPhrases({"一", "二", "三"}, {"いち", "に"});
+    const DrawnPhrase own = bank.draw(OwnWords);
+    EXPECT_EQ(own.text, "二");
+    EXPECT_EQ(own.reading, "に");
+    EXPECT_EQ(bank.draw(OwnWords).reading, "に");
+    const DrawnPhrase builtIn = bank.draw(LoveLines);
+    EXPECT_EQ(builtIn.text, "お前が好きだ");
+    EXPECT_EQ(builtIn.reading, "おまえがすきだ");
+
+    // Readings missing at the end of the list are none.
+    PhraseBank shortReadings = filledBank(0);
+    shortReadings.setOwnPhrases({"一", "二"}, {"いち"});
+    EXPECT_EQ(shortReadings.draw(OwnWords).reading, "いち");
+    shortReadings.setOwnPhrases({"二", "一"}, {"", "いち"});
+    EXPECT_EQ(shortReadings.draw(OwnWords).reading, "");
 }
 
 }  // namespace

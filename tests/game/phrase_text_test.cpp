@@ -123,12 +123,12 @@ TEST(PhraseTextTest, RefusesWithAMessageNamingTheLine) {
         {"70 kanji", repeated("字", 70),
          "phrases.txt の 1 行目は 70 文字あります。単語は 64 文字までです。"},
 
-        // Control characters in a phrase, the tab and the CR among them when inside the line.
+        // Control characters in a phrase, the CR among them when inside the line. (A tab inside
+        // the line ends the phrase: see the readings.)
         {"NUL", std::string("机\nテ\0ビ\n", 12),
          "phrases.txt の 2 行目に制御文字（U+0000）があります。"},
         {"UTF-16 text without a byte-order mark", std::string("L0\0\0", 4),
          "phrases.txt の 1 行目に制御文字（U+0000）があります。"},
-        {"tab inside", "テ\tレビ", "phrases.txt の 1 行目に制御文字（U+0009）があります。"},
         {"CR inside", "テ\rレビ\r\n", "phrases.txt の 1 行目に制御文字（U+000D）があります。"},
         {"two CRs before the LF", "テレビ\r\r\n",
          "phrases.txt の 1 行目に制御文字（U+000D）があります。"},
@@ -150,6 +150,126 @@ TEST(PhraseTextTest, RefusesWithAMessageNamingTheLine) {
             EXPECT_EQ(error.what(), c.message) << c.rule;
         }
     }
+}
+
+struct WithReadings {
+    const char* rule;
+    std::string bytes;
+    Phrases phrases;
+    Phrases readings;
+};
+
+TEST(PhraseTextTest, ATabEndsThePhraseAndTheNextFieldIsItsReading) {
+    const WithReadings cases[] = {
+        {"phrase and reading", "薔薇\tばら\n", {"薔薇"}, {"ばら"}},
+        {"no tab, no reading", "薔薇\n檸檬\tれもん", {"薔薇", "檸檬"}, {"", "れもん"}},
+        {"blanks at each field's ends dropped",
+         "\u3000薔薇 \u3000\t \u3000ばら\t\r\n",
+         {"薔薇"},
+         {"ばら"}},
+        {"blanks inside a reading kept", "お風呂\tお ふろ\n", {"お風呂"}, {"お ふろ"}},
+        {"an empty reading is none",
+         "薔薇\t\t花\n憂鬱\t \u3000 \tゆううつ",
+         {"薔薇", "憂鬱"},
+         {"", ""}},
+        {"further fields ignored, whatever they hold",
+         "薔薇\tばら\t花\t\x01\r\u200Bタグ",
+         {"薔薇"},
+         {"ばら"}},
+        {"a tab once refused inside a phrase now ends it", "テ\tレビ", {"テ"}, {"レビ"}},
+        {"a reading may start with #", "C#\t#しー", {"C#"}, {"#しー"}},
+        {"a reading of 64 characters", "字\t" + repeated("じ", 64), {"字"}, {repeated("じ", 64)}},
+    };
+    for (const WithReadings& c : cases) {
+        const PhraseList list = parsePhraseList(c.bytes);
+        EXPECT_EQ(list.phrases, c.phrases) << c.rule;
+        EXPECT_EQ(list.readings, c.readings) << c.rule;
+        EXPECT_EQ(parsePhraseText(c.bytes), c.phrases) << c.rule;
+    }
+}
+
+// Anki's "Notes in Plain Text" export, tab-separated with HTML off: its header lines are
+// comments, and of each note the first field is the phrase, the second its reading.
+TEST(PhraseTextTest, ReadsAnAnkiExportWithThreeFields) {
+    const std::string deck =
+        "#separator:tab\n"
+        "#html:false\n"
+        "#tags column:3\n"
+        "薔薇\tばら\t花 漢検1級\n"
+        "檸檬\tれもん\t果物\n"
+        "憂鬱\tゆううつ\t\n"
+        "さくら\t\t花\n";
+    const PhraseList list = parsePhraseList(deck);
+    EXPECT_EQ(list.phrases, (Phrases{"薔薇", "檸檬", "憂鬱", "さくら"}));
+    EXPECT_EQ(list.readings, (Phrases{"ばら", "れもん", "ゆううつ", ""}));
+}
+
+// Input methods commit the composed form: が is U+304C, not か followed by U+3099.
+TEST(PhraseTextTest, PhrasesAndReadingsAreTakenComposed) {
+    const std::string ga = "\u304C";
+    const std::string decomposedGa = "\u304B\u3099";
+    const WithReadings cases[] = {
+        {"decomposed kana",
+         decomposedGa + "っこう\t" + decomposedGa + "っこう",
+         {ga + "っこう"},
+         {ga + "っこう"}},
+        {"decomposed half-width katakana stay as they are", "ﾃﾚﾋﾞ", {"ﾃﾚﾋﾞ"}, {""}},
+        {"a decomposed Latin letter", "Cafe\u0301", {"Caf\u00E9"}, {""}},
+        {"a compatibility ideograph", "\uF91D干", {"\u6B04干"}, {""}},
+        {"64 characters once composed, 128 before",
+         repeated(decomposedGa, 64),
+         {repeated(ga, 64)},
+         {""}},
+    };
+    for (const WithReadings& c : cases) {
+        const PhraseList list = parsePhraseList(c.bytes);
+        EXPECT_EQ(list.phrases, c.phrases) << c.rule;
+        EXPECT_EQ(list.readings, c.readings) << c.rule;
+    }
+}
+
+TEST(PhraseTextTest, RefusesWhatNoInputMethodCommitsAndLongOrBrokenReadings) {
+    const Refused cases[] = {
+        {"zero-width space", "机\n\n\n薔\u200B薇",
+         "phrases.txt の 4 行目に入力できない文字（U+200B）があります。"},
+        {"zero-width non-joiner", "薔\u200C薇",
+         "phrases.txt の 1 行目に入力できない文字（U+200C）があります。"},
+        {"zero-width joiner", "薔\u200D薇",
+         "phrases.txt の 1 行目に入力できない文字（U+200D）があります。"},
+        {"left-to-right mark", "薔薇\u200E",
+         "phrases.txt の 1 行目に入力できない文字（U+200E）があります。"},
+        {"right-to-left mark", "\u200F薔薇",
+         "phrases.txt の 1 行目に入力できない文字（U+200F）があります。"},
+        {"word joiner", "薔\u2060薇",
+         "phrases.txt の 1 行目に入力できない文字（U+2060）があります。"},
+        {"a byte-order mark inside a line", "薔\uFEFF薇",
+         "phrases.txt の 1 行目に入力できない文字（U+FEFF）があります。"},
+        {"two files joined: a byte-order mark starts line 2", "\xEF\xBB\xBF机\n\xEF\xBB\xBF薔薇\n",
+         "phrases.txt の 2 行目に入力できない文字（U+FEFF）があります。"},
+        {"a soft hyphen", "ab\u00ADcd",
+         "phrases.txt の 1 行目に入力できない文字（U+00AD）があります。"},
+        {"a format character in the reading", "薔薇\tば\u200Bら",
+         "phrases.txt の 1 行目に入力できない文字（U+200B）があります。"},
+        {"a control character in the reading", "薔薇\tば\rら",
+         "phrases.txt の 1 行目に制御文字（U+000D）があります。"},
+        {"the first fault in the line is the one named", "\u200B薔\x01薇",
+         "phrases.txt の 1 行目に入力できない文字（U+200B）があります。"},
+        {"a reading of 65 characters", "字\t" + repeated("じ", 65),
+         "phrases.txt の 1 行目の読みは 65 文字あります。読みは 64 文字までです。"},
+        {"a long phrase is named before a long reading",
+         repeated("字", 65) + "\t" + repeated("じ", 65),
+         "phrases.txt の 1 行目は 65 文字あります。単語は 64 文字までです。"},
+    };
+    for (const Refused& c : cases) {
+        try {
+            const PhraseList list = parsePhraseList(c.bytes);
+            ADD_FAILURE() << c.rule << ": accepted " << list.phrases.size() << " phrases";
+        } catch (const PhraseTextError& error) {
+            EXPECT_EQ(error.what(), c.message) << c.rule;
+        }
+    }
+    // Comments are not phrases: nothing in them is refused but a file that is not UTF-8.
+    EXPECT_EQ(parsePhraseText("# \u200B\x01\n机"), Phrases{"机"});
 }
 
 }  // namespace

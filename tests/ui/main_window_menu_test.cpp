@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +19,7 @@ struct Item {
     const char* name;
     QString caption;
     bool checkable;
+    bool checked;
     bool enabled;
 };
 
@@ -30,18 +32,23 @@ struct Menu {
 const std::vector<Menu> kMenuTree = {
     {"startMenu",
      "開始",
-     {{"standardWordsItem", "標準単語", false, true},
-      {"conversationItem", "会話文", false, true},
-      {"loveLinesItem", "ＬＯＶＥ文", false, true}}},
+     {{"standardWordsItem", "標準単語", false, false, true},
+      {"conversationItem", "会話文", false, false, true},
+      {"loveLinesItem", "ＬＯＶＥ文", false, false, true},
+      // Last, after a separator, so that sets added later go above it.
+      {"againSeparator", "", false, false, true},
+      {"againItem", "もう一度", false, false, false}}},
     {"settingsMenu",
      "設定",
-     {{"voiceItem", "音声を鳴らす", true, true}, {"musicItem", "ＢＧＭを鳴らす", true, true}}},
+     {{"voiceItem", "音声を鳴らす", true, true, true},
+      {"musicItem", "ＢＧＭを鳴らす", true, true, true},
+      {"readingsItem", "読みを表示", true, false, true}}},
     // The records' menu, between the settings and the end.
-    {"recordsMenu", "記録", {{"showRecordsItem", "記録を見る", false, true}}},
+    {"recordsMenu", "記録", {{"showRecordsItem", "記録を見る", false, false, true}}},
     {"endMenu",
      "終了",
-     {{"endTypingItem", "タイピングの終了", false, false},
-      {"quitItem", "このソフトの終了", false, true}}},
+     {{"endTypingItem", "タイピングの終了", false, false, false},
+      {"quitItem", "このソフトの終了", false, false, true}}},
 };
 
 class MenuTest : public MainWindowTest {};
@@ -72,12 +79,15 @@ TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
             EXPECT_EQ(action->objectName(), item.name);
             EXPECT_EQ(action->text(), item.caption);
             EXPECT_EQ(action->isCheckable(), item.checkable);
-            EXPECT_EQ(action->isChecked(), item.checkable);
+            EXPECT_EQ(action->isChecked(), item.checked);
             EXPECT_EQ(action->isEnabled(), item.enabled);
         }
     }
     EXPECT_TRUE(window.voiceOn());
     EXPECT_TRUE(window.musicOn());
+    EXPECT_FALSE(window.readingsShown());
+    EXPECT_TRUE(menuItem("againSeparator")->isSeparator());
+    EXPECT_EQ(menuItem("againItem")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
 TEST_F(MenuTest, PopupsShowTheBarsFace) {

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
@@ -19,6 +22,7 @@
 #include "tests/ui/main_window_test_base.h"
 #include "ui/banner_pictures.h"
 #include "ui/handler_guard.h"
+#include "ui/phrase_line.h"
 
 namespace vesprill {
 namespace {
@@ -54,27 +58,29 @@ class OwnWordsTest : public MainWindowTest {
 
 TEST_F(OwnWordsTest, WithoutTheFileTheMenuIsAsItAlwaysWas) {
     startUp();
+    // もう一度 closes the list after a separator.
     EXPECT_EQ(startMenuCaptions(),
               (QStringList{"standardWordsItem 標準単語", "conversationItem 会話文",
-                           "loveLinesItem ＬＯＶＥ文"}));
+                           "loveLinesItem ＬＯＶＥ文", "againSeparator ", "againItem もう一度"}));
     EXPECT_EQ(window.findChild<QAction*>("ownWordsItem"), nullptr);
 
     // A file made after start-up is not offered until the next start.
     putFile(phraseFile(), "机\n");
-    EXPECT_EQ(startMenuCaptions().size(), 3);
+    EXPECT_EQ(startMenuCaptions().size(), 5);
 }
 
 TEST_F(OwnWordsTest, WithTheFileItsItemComesBelowTheLovePhrases) {
     startUpWith("机\n");
     EXPECT_EQ(startMenuCaptions(),
               (QStringList{"standardWordsItem 標準単語", "conversationItem 会話文",
-                           "loveLinesItem ＬＯＶＥ文", "ownWordsItem 自分の単語"}));
+                           "loveLinesItem ＬＯＶＥ文", "ownWordsItem 自分の単語", "againSeparator ",
+                           "againItem もう一度"}));
     QAction* item = menuItem("ownWordsItem");
     EXPECT_TRUE(item->isEnabled());
     EXPECT_FALSE(item->isCheckable());
     // Offered, not yet read: a bad file at start-up troubles no one who does not choose it.
     fs::remove(phraseFile());
-    EXPECT_EQ(startMenuCaptions().size(), 4);
+    EXPECT_EQ(startMenuCaptions().size(), 6);
 }
 
 // Seed 0 over three phrases draws 0, 0, 2, 0, 0, ...
@@ -193,17 +199,38 @@ TEST_F(OwnWordsTest, ABadFileShowsTheErrorBoxAndTheRunningGameGoesOn) {
     }
 }
 
+std::string repeated(const char* text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// Rows of the phrase line that hold any of its lime text.
+std::vector<int> limeRows(QLabel* line) {
+    const QImage image = line->grab().toImage();
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).green() > 200) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 TEST_F(OwnWordsTest, APhraseWiderThanTheLineIsShownWholeInASmallerSize) {
     const int designed = phraseLine()->font().pixelSize();
     const int width = phraseLine()->contentsRect().width();
-    std::string longest;
-    for (int i = 0; i < kMaxOwnPhraseLength; ++i) {
-        longest += "漢";
-    }
-    startUpWith(longest + "\n");
+    // Twenty kanji are 480 pixels at the designed size: they fit at 20.
+    const std::string longer = repeated("漢", 20);
+    startUpWith(longer + "\n");
     choose("ownWordsItem");
     countIn();
-    ASSERT_EQ(labelText("phraseLine").toStdString(), longest);
+    ASSERT_EQ(labelText("phraseLine").toStdString(), longer);
     const QFont shrunk = phraseLine()->font();
     EXPECT_LT(shrunk.pixelSize(), designed);
     EXPECT_LE(QFontMetrics(shrunk).horizontalAdvance(labelText("phraseLine")), width);
@@ -211,7 +238,7 @@ TEST_F(OwnWordsTest, APhraseWiderThanTheLineIsShownWholeInASmallerSize) {
     QFont oneLarger = shrunk;
     oneLarger.setPixelSize(shrunk.pixelSize() + 1);
     EXPECT_GT(QFontMetrics(oneLarger).horizontalAdvance(labelText("phraseLine")), width);
-    answer(QString::fromStdString(longest));
+    answer(QString::fromStdString(longer));
     EXPECT_EQ(labelText("scoreBox"), "1");
 
     // A phrase that fits is shown at the designed size again.
@@ -220,6 +247,46 @@ TEST_F(OwnWordsTest, APhraseWiderThanTheLineIsShownWholeInASmallerSize) {
     EXPECT_EQ(phraseLine()->font().pixelSize(), designed);
     countIn();
     EXPECT_EQ(phraseLine()->font().pixelSize(), designed);
+}
+
+// Below 12 pixels nobody reads a phrase: the longest are drawn on two lines at 12 inside the
+// line's 25-pixel band, and stay one phrase to type and to a screen reader.
+TEST_F(OwnWordsTest, APhraseTooWideAtTwelvePixelsIsDrawnOnTwoLines) {
+    struct Case {
+        const char* what;
+        std::string phrase;
+        int lines;
+    };
+    // Full-width characters are 12 pixels wide at 12 pixels: 33 fill the 400-pixel line.
+    const Case cases[] = {
+        {"33 kanji", repeated("漢", 33), 1},
+        {"34 kanji", repeated("漢", 34), 2},
+        {"64 kanji, the longest phrase", repeated("漢", kMaxOwnPhraseLength), 2},
+        {"64 Latin capitals, with no place to break a line", repeated("W", 64), 2},
+        {"a sentence with blanks",
+         "The quick brown fox jumps over the lazy dog 素早い茶色の狐が怠け者の犬を飛び越える", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFile(phraseFile(), c.phrase + "\n");
+        startUp();
+        choose("ownWordsItem");
+        countIn();
+        ASSERT_EQ(labelText("phraseLine").toStdString(), c.phrase);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(phraseLine())->text(QAccessible::Name),
+                  QString::fromStdString(c.phrase));
+        EXPECT_EQ(phraseLine()->font().pixelSize(), 12);
+        EXPECT_EQ(window.findChild<PhraseLine*>("phraseLine")->lineCount(), c.lines);
+        const std::vector<int> rows = limeRows(phraseLine());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.front(), 0);
+        EXPECT_LE(rows.back(), 24);
+        // Two lines leave lime in both halves of the band; one line only in its top half.
+        const bool lowerHalf = std::any_of(rows.begin(), rows.end(), [](int y) { return y >= 13; });
+        EXPECT_EQ(lowerHalf, c.lines == 2);
+        answer(QString::fromStdString(c.phrase));
+        EXPECT_EQ(labelText("scoreBox"), "1");
+    }
 }
 
 TEST_F(OwnWordsTest, BuiltInPhrasesAndThePromptKeepTheirSize) {

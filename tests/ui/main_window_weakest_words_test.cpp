@@ -63,12 +63,14 @@ class WeakestWordsTest : public MainWindowTest {
 };
 
 const QStringList kBuiltInSets = {"標準単語", "会話文", "ＬＯＶＥ文"};
+// Below the sets, after a separator.
+const QStringList kAgain = {"", "もう一度"};
 
 TEST_F(WeakestWordsTest, NotOfferedBelowTenPhrasesAnsweredThreeTimes) {
     keptEarlier(
         {"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机"});
     openStartMenu();
-    EXPECT_EQ(startMenu(), kBuiltInSets);
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
 }
 
 TEST_F(WeakestWordsTest, OfferedWhenTheMenuFirstOpensOverEnoughRecordsAndPlaysTheTenWeakest) {
@@ -77,9 +79,9 @@ TEST_F(WeakestWordsTest, OfferedWhenTheMenuFirstOpensOverEnoughRecordsAndPlaysTh
                                              "机",       "学校",   "こんにちは"};
     keptEarlier(eleven);
     // Nothing is read before the menu opens.
-    EXPECT_EQ(startMenu(), kBuiltInSets);
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
     openStartMenu();
-    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"});
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
 
     const std::vector<std::string> weakest = offer.weakestPhrases();
     ASSERT_EQ(weakest.size(), 10u);
@@ -103,14 +105,14 @@ TEST_F(WeakestWordsTest, OfferedWhenTheMenuFirstOpensOverEnoughRecordsAndPlaysTh
     EXPECT_EQ(kept[0].phraseSetName, "苦手な単語");
     EXPECT_EQ(kept[0].words, 1);
     // Still enough: the item stays, once, below the sets.
-    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"});
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
 }
 
 TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
     keptEarlier(
         {"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机"});
     openStartMenu();
-    EXPECT_EQ(startMenu(), kBuiltInSets);
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
     // 学校, answered three times in this run's round, is the tenth.
     bank.setOwnPhrases({"学校"});
     controller.startOwnGame({"学校"});
@@ -121,7 +123,7 @@ TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
     for (int left = kGameSeconds; left > 0; --left) {
         tick("clockTimer");
     }
-    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"});
+    EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any bytes at all as phrases.txt: parsing never crashes; a refusal is a sentence about the
-// file; an accepted list holds between 1 and 1000 phrases that, written one a line, read back
-// as the same list, so each is well-formed, blank-free at its ends, short enough and free of
-// control characters and line ends.
+// file; an accepted list holds between 1 and 1000 phrases, each with a reading or none, that,
+// written one a line with a tab before each reading, read back as the same list, so each is
+// well-formed, blank-free at its ends, short enough, composed already and free of control
+// and format characters, tabs and line ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,20 +26,28 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> phrases;
+    vesprill::PhraseList list;
     try {
-        phrases = vesprill::parsePhraseText(text);
+        list = vesprill::parsePhraseList(text);
     } catch (const vesprill::PhraseTextError& error) {
         const std::string message = error.what();
         check(message.starts_with("phrases.txt ") && message.ends_with("。"));
         return 0;
     }
+    const auto& phrases = list.phrases;
     check(!phrases.empty() && phrases.size() <= vesprill::kMaxOwnPhrases);
+    check(list.readings.size() == phrases.size());
     // After an empty first line, so that no byte-order mark can be taken off the first phrase.
     std::string rewritten;
-    for (const std::string& phrase : phrases) {
-        rewritten += "\n" + phrase;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        check(!phrases[i].empty());
+        rewritten += "\n" + phrases[i];
+        if (!list.readings[i].empty()) {
+            rewritten += "\t" + list.readings[i];
+        }
     }
-    check(vesprill::parsePhraseText(rewritten) == phrases);
+    const vesprill::PhraseList reread = vesprill::parsePhraseList(rewritten);
+    check(reread.phrases == phrases && reread.readings == list.readings);
+    check(vesprill::parsePhraseText(text) == phrases);
     return 0;
 }

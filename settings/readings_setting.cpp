@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settings/readings_setting.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "settings/private_profile.h"
+#include "settings/profile_file.h"
+#include "settings/profile_integer.h"
+
+namespace vesprill {
+
+namespace {
+
+constexpr const char* kSection = "view";
+constexpr const char* kKey = "readings";
+
+}  // namespace
+
+ReadingsSetting::ReadingsSetting(std::filesystem::path path) : path_(std::move(path)) {}
+
+bool ReadingsSetting::read() const {
+    try {
+        const PrivateProfile profile(loadProfileText(path_));
+        return profileInteger(profile.value(kSection, kKey)) == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ReadingsSetting::write(bool shown) const {
+    try {
+        // Read first and keep what a user added: an unreadable file is not overwritten.
+        PrivateProfile profile(loadProfileText(path_));
+        std::filesystem::create_directories(path_.parent_path());
+        profile.setValue(kSection, kKey, shown ? "1" : "0");
+        saveProfileText(path_, profile.text());
+    } catch (const std::exception&) {
+        throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
+                                 " に書き込めません");
+    }
+}
+
+}  // namespace vesprill
