@@ -9,6 +9,9 @@
 #                     characters after the count-in
 #   score_box ID FILE writes the window's score box as PNG
 #   differs A B       succeeds when the two pictures differ in any pixel
+#   at_midnight_utc CMD... runs CMD with the wall clock frozen at 2020-01-01 00:00 UTC
+#                     (libfaketime), so that the phrases' seed is 0; monotonic time, which
+#                     the timers use, stays real
 
 _im_fail() {
     echo "$*" >&2
@@ -65,6 +68,14 @@ wait_for_phrase() {
 
 score_box() {
     import -window "$1" -crop "54x55+144+$(($(_im_client_top "$1") + 168))" "$2"
+}
+
+at_midnight_utc() {
+    local lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    [ -r "$lib" ] || _im_fail "libfaketime is not installed (scripts/setup.sh)"
+    # The sanitizer build insists on coming first among the preloaded libraries.
+    TZ=UTC FAKETIME="2020-01-01 00:00:00" DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$lib" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" exec "$@"
 }
 
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }

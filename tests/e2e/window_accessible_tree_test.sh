@@ -20,16 +20,7 @@ fail() {
 }
 
 start_x_session
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-_x_pids+=($!)
-# Qt's bridge looks for the bus once, at start-up.
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_program "$program" "$2"
 tree() { /usr/bin/python3 "$here/accessible_tree.py" "VESPRILL Ver1.0" 20 >"$1"; }
 

@@ -18,8 +18,6 @@ fail() {
     echo "$*" >&2
     exit 1
 }
-faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[ -r "$faketime_lib" ] || fail "libfaketime is not installed (scripts/setup.sh)"
 
 start_x_session
 scratch_dir workdir
@@ -28,10 +26,7 @@ printf '薔薇\n' >"$workdir/phrases.txt"
 printf '[xy]\nx=40\ny=30\n' >"$workdir/set.ini"
 
 run() {
-    (cd "$2/sounds" && TZ=UTC FAKETIME="2020-01-01 00:00:00" DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$faketime_lib" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-        SDL_AUDIODRIVER=dummy exec "$workdir/vesprill") &
+    (cd "$2/sounds" && SDL_AUDIODRIVER=dummy at_midnight_utc "$workdir/vesprill") &
     pid=$!
     window=$(wait_for_window "VESPRILL Ver1.0")
     top=$(_im_client_top "$window")

@@ -20,14 +20,7 @@ fail() {
 }
 
 start_x_session
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-_x_pids+=($!)
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 scratch_dir workdir
 cp "$program" "$(dirname "$program")"/vesprill-records*.so "$workdir/"

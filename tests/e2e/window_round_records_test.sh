@@ -17,8 +17,6 @@ fail() {
     echo "$*" >&2
     exit 1
 }
-faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[ -r "$faketime_lib" ] || fail "libfaketime is not installed (scripts/setup.sh)"
 
 start_x_session
 scratch_dir workdir
@@ -26,9 +24,7 @@ cp "$program" "$(dirname "$program")"/vesprill-records*.so "$workdir/"
 start_anthy "$workdir"
 
 cd "$2/sounds"
-TZ=UTC FAKETIME="2020-01-01 00:00:00" DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_lib" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    QT_IM_MODULE=ibus SDL_AUDIODRIVER=dummy "$workdir/vesprill" &
+QT_IM_MODULE=ibus SDL_AUDIODRIVER=dummy at_midnight_utc "$workdir/vesprill" &
 pid=$!
 window=$(wait_for_window "VESPRILL Ver1.0")
 sleep 0.5

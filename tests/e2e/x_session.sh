@@ -18,6 +18,9 @@
 #                              needed; sets workdir, pid and window
 #   choose_menu_item ID X N    clicks the menu title at X on the menu bar, then takes the
 #                              N-th enabled item with the keyboard (no access keys needed)
+#   start_accessibility_bus    starts the accessibility bus on the session's D-Bus (run the
+#                              test in a dbus-run-session of its own) and turns Qt's bridge on
+#                              for the programs started after it
 
 _x_pids=()
 
@@ -200,4 +203,16 @@ choose_menu_item() {
     sleep 0.6  # the popup must be open before the keys arrive
     for _ in $(seq "$n"); do xdotool key Down; done
     xdotool key Return
+}
+
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    _x_pids+=($!)
+    # Qt's bridge looks for the bus once, at start-up.
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

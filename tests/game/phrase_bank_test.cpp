@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/phrase_bank.h"
+#include "tests/game/built_in_readings.h"
 
 #include <gtest/gtest.h>
 
@@ -237,29 +238,7 @@ TEST(PhraseBankTest, NoOwnPickBeforeALoadAndNoneAfterRelease) {
 }
 
 TEST(PhraseBankTest, EachBuiltInPhraseHasItsReadingAndOnlyKanaPhrasesHaveNone) {
-    const std::map<std::string, std::string> readings = {
-        {"冷蔵庫", "れいぞうこ"},
-        {"自動車", "じどうしゃ"},
-        {"電車", "でんしゃ"},
-        {"高速道路", "こうそくどうろ"},
-        {"田んぼ", "たんぼ"},
-        {"地球", "ちきゅう"},
-        {"机", "つくえ"},
-        {"学校", "がっこう"},
-        {"ご機嫌はいかが？", "ごきげんはいかが？"},
-        {"暑いですね", "あついですね"},
-        {"寒いですね", "さむいですね"},
-        {"何して遊ぶ？", "なにしてあそぶ？"},
-        {"勉強しなさい！", "べんきょうしなさい！"},
-        {"賞味期限切れてるよ…。", "しょうみきげんきれてるよ…。"},
-        {"愛してる", "あいしてる"},
-        {"お前が好きだ", "おまえがすきだ"},
-        {"結婚しよう", "けっこんしよう"},
-        {"同棲生活", "どうせいせいかつ"},
-        {"一緒にいよう", "いっしょにいよう"},
-        {"お風呂にする？お食事にする？", "おふろにする？おしょくじにする？"},
-        {"金婚式", "きんこんしき"},
-    };
+    const auto& readings = kBuiltInReadings;
     const std::set<std::string> kanaAlone = {"テレビ",     "ゲーム",     "こんにちは",
                                              "こんばんは", "さようなら", "こらっ！",
                                              "かわいいね", "バカップル", "ペアルック"};

@@ -12,37 +12,13 @@
 #include "app/own_phrase_file.h"
 #include "game/game_texts.h"
 #include "readings/mecab_reading_source.h"
+#include "tests/game/built_in_readings.h"
 #include "tests/settings/scratch_folder.h"
 #include "tests/ui/main_window_test_base.h"
 #include "ui/reading_band.h"
 
 namespace vesprill {
 namespace {
-
-// As the table of readings gives them; the phrases of kana alone have none.
-const std::map<QString, QString> kReadings = {
-    {"冷蔵庫", "れいぞうこ"},
-    {"自動車", "じどうしゃ"},
-    {"電車", "でんしゃ"},
-    {"高速道路", "こうそくどうろ"},
-    {"田んぼ", "たんぼ"},
-    {"地球", "ちきゅう"},
-    {"机", "つくえ"},
-    {"学校", "がっこう"},
-    {"ご機嫌はいかが？", "ごきげんはいかが？"},
-    {"暑いですね", "あついですね"},
-    {"寒いですね", "さむいですね"},
-    {"何して遊ぶ？", "なにしてあそぶ？"},
-    {"勉強しなさい！", "べんきょうしなさい！"},
-    {"賞味期限切れてるよ…。", "しょうみきげんきれてるよ…。"},
-    {"愛してる", "あいしてる"},
-    {"お前が好きだ", "おまえがすきだ"},
-    {"結婚しよう", "けっこんしよう"},
-    {"同棲生活", "どうせいせいかつ"},
-    {"一緒にいよう", "いっしょにいよう"},
-    {"お風呂にする？お食事にする？", "おふろにする？おしょくじにする？"},
-    {"金婚式", "きんこんしき"},
-};
 
 // The window as the program wires it, MeCab behind the player's own phrases; set.ini's folder,
 // and with it phrases.txt, is a scratch folder of the test's own.
@@ -87,8 +63,10 @@ TEST_F(ReadingsTest, EveryBuiltInPhraseShowsItsReadingAndKanaShowNone) {
         for (int answers = 0; answers < 300 && seen.size() < 10; ++answers) {
             const QString phrase = labelText("phraseLine");
             seen.insert(phrase);
-            const auto reading = kReadings.find(phrase);
-            EXPECT_EQ(shown(), reading == kReadings.end() ? QString() : reading->second)
+            const auto reading = kBuiltInReadings.find(phrase.toStdString());
+            EXPECT_EQ(shown(), reading == kBuiltInReadings.end()
+                                   ? QString()
+                                   : QString::fromStdString(reading->second))
                 << phrase.toStdString();
             answer(phrase);
         }
