@@ -58,6 +58,7 @@ TEST_F(ChartPointsTest, ADayAPointWithItsBestAndMeanWhenTheRoundsAreMoreThanTheR
 
 TEST_F(ChartPointsTest, TheMovingAverageSpansTheLastTenPoints) {
     std::vector<KeptRound> rounds;
+    rounds.reserve(12);
     for (int i = 0; i < 12; ++i) {
         rounds.push_back(round(kTokyoMidnight + i * kHour, i < 2 ? 100 : 10));
     }

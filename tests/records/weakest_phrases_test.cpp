@@ -38,6 +38,7 @@ class WeakestPhrasesTest : public testing::TestWithParam<RankingCase> {};
 TEST_P(WeakestPhrasesTest, Ranks) {
     const auto ranked = weakestPhrases(GetParam().phrases, GetParam().count);
     std::vector<std::pair<std::string, double>> got;
+    got.reserve(ranked.size());
     for (const WeakPhrase& phrase : ranked) {
         got.emplace_back(phrase.phrase, phrase.medianSecondsPerCharacter);
     }

@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kDay = 24 * 3600 * 1000;
+constexpr std::int64_t kDay = std::int64_t{24} * 3600 * 1000;
 constexpr std::int64_t kStart = 1'797'433'200'000;  // 2026-12-17 00:00 in Tokyo
 
 // As the player does it: the path typed into the dialog's name box, then 保存.
@@ -169,7 +169,7 @@ TEST_F(RecordsWindowTest, TheSetsWeakestPhrasesOnceAnsweredThreeTimes) {
 TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {
     for (int day = 0; day < 100; ++day) {
         for (int round = 0; round < 5; ++round) {
-            keep(StandardWords, kStart + day * kDay + round * 3'600'000, 10 + round, 1000);
+            keep(StandardWords, kStart + day * kDay + round * std::int64_t{3'600'000}, 10 + round, 1000);
         }
     }
     window.resize(760, 600);

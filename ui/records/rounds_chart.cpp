@@ -33,7 +33,7 @@ QImage dot(const QColor& colour, qreal markerSize) {
 
 // Below this many pixels a point each, points run together.
 constexpr int kPixelsAPoint = 6;
-constexpr qint64 kDay = 24 * 60 * 60 * 1000;
+constexpr qint64 kDay = qint64{24} * 60 * 60 * 1000;
 
 }  // namespace
 
