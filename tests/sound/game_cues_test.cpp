@@ -73,10 +73,10 @@ class GameCuesTest : public ::testing::Test {
 
     SoundFolder folder;
     DiskCapture capture{folder.path() / "capture.raw"};
-    CuePlayer countInVoice{"321go.wav"};
-    CuePlayer chime{"next word.wav"};
-    CuePlayer music{"リズム.mid"};
-    CueDeck deck{countInVoice, chime, music};
+    CueDeck deck;
+    CuePlayer& countInVoice = deck.countInVoice;
+    CuePlayer& chime = deck.chime;
+    CuePlayer& music = deck.music;
     QuietWindow window;
     PhraseBank bank;
     GameController controller{window, deck, window, bank};
