@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_cues.h"
 #include "game/game_clock.h"
+#include "game/game_cues.h"
 #include "game/game_display.h"
 #include "game/game_state.h"
 #include "game/phrase_bank.h"

@@ -158,8 +158,8 @@ void AudioDevice::watchOutput(int, void* stream, int length, void* self) {
     }
     // 16-bit signed samples, so silence is zero bytes, whatever the device makes of it.
     const auto* bytes = static_cast<const std::uint8_t*>(stream);
-    sounding = sounding ||
-               std::any_of(bytes, bytes + length, [](std::uint8_t b) { return b != 0; });
+    sounding =
+        sounding || std::any_of(bytes, bytes + length, [](std::uint8_t b) { return b != 0; });
     if (sounding) {
         device.quietFrames_ = 0;
         return;

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "sound/audio_device.h"
-#include "sound/wave_playback.h"
 #include "sound/midi_playback.h"
 #include "sound/sound_file.h"
+#include "sound/wave_playback.h"
 
 namespace vesprill {
 

@@ -58,8 +58,8 @@ std::shared_ptr<MusicStream> MusicStream::acquire(const std::string& soundFont) 
     static std::weak_ptr<MusicStream> current;
     if (auto stream = current.lock()) {
         if (stream->soundFontPath_ != soundFont) {
-            throw std::logic_error("the music stream plays " + stream->soundFontPath_ +
-                                   ", not " + soundFont);
+            throw std::logic_error("the music stream plays " + stream->soundFontPath_ + ", not " +
+                                   soundFont);
         }
         return stream;
     }

@@ -177,9 +177,8 @@ int main() {
     std::printf(
         "device: %s, %d Hz, mixed in 16-bit stereo; buffer asked %d frames, "
         "given %d frames (%.1f ms)\n",
-        "SDL disk driver", device->frequency(),
-        vesprill::AudioDevice::kBufferFrames, watch.bufferFrames.load(),
-        1000.0 * watch.bufferFrames.load() / device->frequency());
+        "SDL disk driver", device->frequency(), vesprill::AudioDevice::kBufferFrames,
+        watch.bufferFrames.load(), 1000.0 * watch.bufferFrames.load() / device->frequency());
     print("Enter (submitAnswer) to chime", toChime);
     print("Enter to chime, device resting", rested);
     print("count-in end (countInTick) to music", toMusic);

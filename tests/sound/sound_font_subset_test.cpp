@@ -345,7 +345,8 @@ float loudest(const std::vector<float>& samples) {
 }
 
 TEST(SoundFontSubsetTest, ThePianoPartHoldsTheProgramZeroPresetsOfEveryBank) {
-    const std::optional<std::vector<std::uint8_t>> part = soundFontSubset(MusicStream::kSoundFont, kPiano);
+    const std::optional<std::vector<std::uint8_t>> part =
+        soundFontSubset(MusicStream::kSoundFont, kPiano);
     ASSERT_TRUE(part);
     EXPECT_LT(part->size(), wholeSoundFont().size() / 4);
     const std::string bytes(part->begin(), part->end());
@@ -502,8 +503,10 @@ TEST(SoundFontStackTest, PartsOfOneSizePlayTheirOwnSamples) {
     const SoundFolder folder;
     folder.put("two.sf2", twoProgramSoundFont());
     const std::string path = (folder.path() / "two.sf2").string();
-    const std::optional<std::vector<std::uint8_t>> sine = soundFontSubset(path, ProgramSet().set(0));
-    const std::optional<std::vector<std::uint8_t>> square = soundFontSubset(path, ProgramSet().set(1));
+    const std::optional<std::vector<std::uint8_t>> sine =
+        soundFontSubset(path, ProgramSet().set(0));
+    const std::optional<std::vector<std::uint8_t>> square =
+        soundFontSubset(path, ProgramSet().set(1));
     ASSERT_TRUE(sine);
     ASSERT_TRUE(square);
     const auto sampleDataSize = [](const std::vector<std::uint8_t>& part) {

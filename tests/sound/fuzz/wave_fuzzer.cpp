@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "sound/audio_device.h"
-#include "sound/wave_playback.h"
 #include "sound/sound_file.h"
+#include "sound/wave_playback.h"
 
 namespace {
 
