@@ -4,8 +4,11 @@
 #include "app/vesprill_shell.h"
 
 #include <QIcon>
+#include <QMetaObject>
 #include <clocale>
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
@@ -21,13 +24,12 @@
 namespace vesprill {
 
 struct VesprillShell::Window {
-    Window(PhraseBank& bank, CueSet& cues, RoundRecords& records)
-        : deck(cues.countInVoice, cues.chime, cues.music),
-          keeper(records, mainWindow,
+    Window(PhraseBank& bank, CueDeck& cues, RoundRecords& records)
+        : keeper(records, mainWindow,
                  [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
           weakestWords(records, mainWindow),
           recordsWindow(recordsWindowModuleOfThisProgram(), records, mainWindow),
-          controller(mainWindow, deck, mainWindow, bank) {
+          controller(mainWindow, cues, mainWindow, bank) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
         controller.setReadingSource(&readings);
@@ -45,7 +47,6 @@ struct VesprillShell::Window {
     Window& operator=(const Window&) = delete;
 
     MainWindow mainWindow;
-    CueDeck deck;
     RoundKeeper keeper;
     // Asked through the readings the controller hands the window, and only while the tick is
     // on; the window never asks once the controller is gone.
@@ -88,6 +89,12 @@ void VesprillShell::buildWindow() {
 
 void VesprillShell::openCuePlayers() {
     cues_.finishOpening();
+    // The commands come from the event loop's thread, so the device rests there too. The
+    // application object outlives the device.
+    QApplication* application = application_.get();
+    cues_.restWhenQuiet([application](std::function<void()> rest) {
+        QMetaObject::invokeMethod(application, std::move(rest), Qt::QueuedConnection);
+    });
 }
 
 void VesprillShell::applyStoredPosition() {

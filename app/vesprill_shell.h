@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "app/cue_deck.h"
-#include "app/cue_set.h"
 #include "app/program_shell.h"
 #include "app/records_on_demand.h"
 #include "game/game_controller.h"
@@ -50,7 +49,7 @@ class VesprillShell : public ProgramShell {
     // Only named here; the file is first opened when a round ends.
     std::optional<RecordsOnDemand> records_;
     // Begun before the application object, so that the sound opens while Qt starts.
-    CueSet cues_;
+    CueDeck cues_;
     // The window's components in spirit; they live and die with it.
     struct Window;
     std::unique_ptr<Window> window_;

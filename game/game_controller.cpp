@@ -11,7 +11,7 @@
 
 namespace vesprill {
 
-GameController::GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
+GameController::GameController(GameDisplay& display, GameCues& cues, const SoundSwitches& switches,
                                PhraseBank& bank, const GameClock& clock)
     : display_(display),
       cues_(cues),

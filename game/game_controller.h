@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cue_output.h"
 #include "game/game_clock.h"
+#include "game/game_cues.h"
 #include "game/game_display.h"
 #include "game/game_state.h"
 #include "game/phrase_bank.h"
@@ -24,7 +24,7 @@ namespace vesprill {
 // runs to time-out is a round: it is summed up, with the clock's times, for the sink.
 class GameController {
   public:
-    GameController(GameDisplay& display, CueOutput& cues, const SoundSwitches& switches,
+    GameController(GameDisplay& display, GameCues& cues, const SoundSwitches& switches,
                    PhraseBank& bank, const GameClock& clock = systemClock());
 
     // Told of each round at its end; none by default.
@@ -70,7 +70,7 @@ class GameController {
     void restartCue(CueName cue);
 
     GameDisplay& display_;
-    CueOutput& cues_;
+    GameCues& cues_;
     const SoundSwitches& switches_;
     PhraseBank& bank_;
     const GameClock& clock_;

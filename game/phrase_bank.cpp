@@ -85,7 +85,6 @@ void PhraseBank::fill() {
         slots_[slot] = kPhrases[slot];
         readings_[slot] = kReadings[slot];
     }
-    filled_ = true;
 }
 
 void PhraseBank::release() {
@@ -98,7 +97,6 @@ void PhraseBank::release() {
     std::vector<std::string>().swap(ownReadings_);
     std::vector<std::string>().swap(weakestPhrases_);
     std::vector<std::string>().swap(weakestReadings_);
-    filled_ = false;
 }
 
 void PhraseBank::setOwnPhrases(std::vector<std::string> phrases,

@@ -31,7 +31,6 @@ class PhraseBank {
     void seed(std::uint32_t value) { random_.seed(value); }
     void fill();
     void release();
-    bool filled() const { return filled_; }
 
     // Replaces the own set; the phrases of a game already under way were copied out. Each
     // reading goes with the phrase in the same place; one empty or missing is none.
@@ -58,7 +57,6 @@ class PhraseBank {
     std::vector<std::string> ownReadings_;
     std::vector<std::string> weakestPhrases_;
     std::vector<std::string> weakestReadings_;
-    bool filled_ = false;
     LcgRandom random_;
 };
 

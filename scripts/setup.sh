@@ -37,6 +37,8 @@ packages=(
     ibus ibus-anthy faketime
     # reading the text of the error box through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+    # the sound end-to-end test's own PulseAudio server, with a null sink it records
+    pulseaudio pulseaudio-utils
     # the tools that made the default sounds and pictures
     espeak-ng sox python3
 )

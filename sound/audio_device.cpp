@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
+constexpr int kFrameBytes = kOutputChannels * 2;
 
 // Drivers that mix on SDL's own audio thread, which then simply waits for the lock. The
 // others (PipeWire, JACK) mix on the sound server's real-time thread, which must not wait.
@@ -67,14 +68,16 @@ AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(sdlError());
     }
+    // The mixer works in 16-bit stereo whatever the device takes, and SDL converts what it
+    // mixes; only the rate is the device's own, so that nothing is resampled.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         const std::string reason = sdlError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(reason);
     }
-    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    Mix_QuerySpec(&frequency_, nullptr, nullptr);
     claimed_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
     deviceId_ = mixerDevice();
     canRest_ = deviceId_ != 0 && driverCanRest();
@@ -153,17 +156,15 @@ void AudioDevice::watchOutput(int, void* stream, int length, void* self) {
     for (int channel = 0; channel < Mix_AllocateChannels(-1) && !sounding; ++channel) {
         sounding = Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
     }
-    // The mixer fills each buffer with SDL's silence before it mixes anything in.
-    const std::uint8_t silence = device.format_ == AUDIO_U8 ? 0x80 : 0x00;
+    // 16-bit signed samples, so silence is zero bytes, whatever the device makes of it.
     const auto* bytes = static_cast<const std::uint8_t*>(stream);
-    sounding = sounding || std::any_of(bytes, bytes + length,
-                                       [silence](std::uint8_t b) { return b != silence; });
+    sounding =
+        sounding || std::any_of(bytes, bytes + length, [](std::uint8_t b) { return b != 0; });
     if (sounding) {
         device.quietFrames_ = 0;
         return;
     }
-    const int frameBytes = SDL_AUDIO_BITSIZE(device.format_) / 8 * device.channels_;
-    device.quietFrames_ += length / frameBytes;
+    device.quietFrames_ += length / kFrameBytes;
     // A spell that began before anyone listened is reported once someone does.
     if (!device.quietReported_ && device.quietHandler_ &&
         device.quietFrames_ >= std::int64_t{device.frequency_} * kQuietMilliseconds / 1000) {

@@ -34,11 +34,9 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // What the device gave, which need not be what was asked for.
+    // The rate the device gave, which need not be the one asked for. The mixer's samples are
+    // always 16-bit signed stereo: SDL converts them to what the device takes.
     int frequency() const { return frequency_; }
-    // An SDL_AudioFormat value.
-    std::uint16_t format() const { return format_; }
-    int channels() const { return channels_; }
 
     // A mixing channel for one cue alone, so that restarting the cue never layers it.
     int claimChannel();
@@ -66,8 +64,6 @@ class AudioDevice {
     static void watchOutput(int channel, void* stream, int length, void* self);
 
     int frequency_ = 0;
-    std::uint16_t format_ = 0;
-    int channels_ = 0;
     std::vector<bool> claimed_;
 
     // The SDL device the mixer opened.

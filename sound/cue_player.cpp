@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "sound/audio_device.h"
-#include "sound/chunk_medium.h"
-#include "sound/music_medium.h"
+#include "sound/midi_playback.h"
 #include "sound/sound_file.h"
+#include "sound/wave_playback.h"
 
 namespace vesprill {
 
@@ -50,32 +50,32 @@ void CuePlayer::open() {
     }
     SoundFile file(fileName_);
     if (waveform) {
-        medium_ = std::make_unique<ChunkMedium>(std::move(device), file);
+        playback_ = std::make_unique<WavePlayback>(std::move(device), file);
     } else {
-        medium_ = std::make_unique<MusicMedium>(std::move(device), std::move(file));
+        playback_ = std::make_unique<MidiPlayback>(std::move(file));
     }
 }
 
 void CuePlayer::stop() {
-    if (medium_) {
-        medium_->stop();
+    if (playback_) {
+        playback_->stop();
     }
 }
 
 void CuePlayer::rewind() {
-    if (medium_) {
-        medium_->rewind();
+    if (playback_) {
+        playback_->rewind();
     }
 }
 
 void CuePlayer::play() {
-    if (medium_) {
-        medium_->play();
+    if (playback_) {
+        playback_->play();
     }
 }
 
 void CuePlayer::close() {
-    medium_.reset();
+    playback_.reset();
 }
 
 }  // namespace vesprill

@@ -8,7 +8,7 @@
 
 namespace vesprill {
 
-class CueMedium;
+class Playback;
 
 // One sound file, played by name from the current directory. The kind of player follows the
 // name's extension: ".wav" waveform audio, ".mid" or ".midi" a MIDI sequence.
@@ -29,12 +29,11 @@ class CuePlayer {
     void play();
     void close();
 
-    const std::string& fileName() const { return fileName_; }
-    bool isOpen() const { return medium_ != nullptr; }
+    bool isOpen() const { return playback_ != nullptr; }
 
   private:
     std::string fileName_;
-    std::unique_ptr<CueMedium> medium_;
+    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace vesprill

@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "sound/midi_programs.h"
-#include "sound/sound_font_subset.h"
-#include "sound/voices_at_once.h"
 
 namespace vesprill {
 
@@ -25,21 +24,8 @@ constexpr double kGain = 1.2;
 // 44.1 kHz.
 constexpr int kDrainFrames = 8192;
 
-// FluidSynth's default. A voice, with the 64 entries of the event queue made for it, takes
-// some 10 KB, so 256 of them take 2.4 MB more than 16; but with too few voices, notes are cut
-// short to free theirs.
-constexpr int kMostVoices = 256;
-// Never fewer: the event queue, sized by the voices, also carries the synthesizer's resets.
-constexpr int kFewestVoices = 16;
-
-std::atomic<int> soundFontLoadCount{0};
-
-int voicesFor(const std::vector<std::uint8_t>& piece, const std::optional<KeyVoices>& keys,
-              double sampleRate) {
-    const std::optional<int> most =
-        keys ? mostVoicesAtOnce(piece, *keys, sampleRate) : std::nullopt;
-    return std::clamp(most.value_or(kMostVoices), kFewestVoices, kMostVoices);
-}
+// The frames rendered at a time: the device's buffer, as the mixer asks for it.
+constexpr int kRenderFrames = AudioDevice::kBufferFrames;
 
 }  // namespace
 
@@ -68,62 +54,44 @@ class MusicStream::Hold {
     std::chrono::nanoseconds longest_{0};
 };
 
-std::shared_ptr<MusicStream> MusicStream::acquire(std::shared_ptr<AudioDevice> device,
-                                                  const std::vector<std::uint8_t>& firstPiece,
-                                                  const std::string& soundFont) {
+std::shared_ptr<MusicStream> MusicStream::acquire(const std::string& soundFont) {
     static std::weak_ptr<MusicStream> current;
     if (auto stream = current.lock()) {
+        if (stream->soundFontPath_ != soundFont) {
+            throw std::logic_error("the music stream plays " + stream->soundFontPath_ + ", not " +
+                                   soundFont);
+        }
         return stream;
     }
-    std::shared_ptr<MusicStream> stream(new MusicStream(std::move(device), soundFont, firstPiece));
+    std::shared_ptr<MusicStream> stream(new MusicStream(AudioDevice::acquire(), soundFont));
     current = stream;
     return stream;
 }
 
-int MusicStream::soundFontLoads() {
-    return soundFontLoadCount.load();
-}
-
-int MusicStream::polyphony() const {
-    return polyphony_.load();
-}
-
-MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont,
-                         const std::vector<std::uint8_t>& firstPiece)
+MusicStream::MusicStream(std::shared_ptr<AudioDevice> device, std::string soundFont)
     : device_(std::move(device)),
-      converter_(device_->format(), device_->channels(), AudioDevice::kBufferFrames),
-      rendered_(static_cast<std::size_t>(converter_.maxFrames()) * 2),
+      soundFontPath_(std::move(soundFont)),
+      rendered_(static_cast<std::size_t>(kRenderFrames) * 2),
       drained_(static_cast<std::size_t>(kDrainFrames) * 2) {
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) {
         throw std::runtime_error("FluidSynth could not be set up");
     }
-    // The voices are made with the synthesizer, so the first piece's part is cut first: its
-    // zones tell how many a note can start. The part then loads as it is.
-    const ProgramSet programs = programsChosenBy(firstPiece);
-    std::optional<SoundFontSubset> part = soundFontSubset(soundFont, programs);
-    polyphony_ = voicesFor(firstPiece, part ? std::optional<KeyVoices>(part->voices) : std::nullopt,
-                           device_->frequency());
-    fittedPiece_ = firstPiece;
     fluid_settings_setnum(settings_, "synth.sample-rate", device_->frequency());
     fluid_settings_setnum(settings_, "synth.gain", kGain);
-    fluid_settings_setint(settings_, "synth.polyphony", polyphony_);
+    fluid_settings_setint(settings_, "synth.polyphony", kVoices);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         delete_fluid_settings(settings_);
         throw std::runtime_error("FluidSynth could not be set up");
     }
     try {
-        // Program 0, where every channel starts and what a missing program falls back to, is
-        // among those the piece chooses.
-        soundFont_.emplace(synth_, settings_, soundFont);
-        soundFont_->cover(programs, std::move(part));
+        soundFont_.emplace(synth_, settings_, soundFontPath_);
     } catch (...) {
         delete_fluid_synth(synth_);
         delete_fluid_settings(settings_);
         throw;
     }
-    ++soundFontLoadCount;
     Mix_HookMusic(&MusicStream::mix, this);
 }
 
@@ -137,36 +105,16 @@ MusicStream::~MusicStream() {
     delete_fluid_settings(settings_);
 }
 
-void MusicStream::prepare(const std::vector<std::uint8_t>& bytes) {
-    const ProgramSet programs = programsChosenBy(bytes);
-    std::unique_lock lock(mutex_);
-    // While a piece plays the audio thread renders the synth, and the presets are added
-    // under its lock; voices are added only when nothing plays, so that the mixer's own share
-    // of them is not made on the audio thread: the piece's start adds them then.
-    if (player_ != nullptr) {
-        soundFont_->cover(programs);
-        return;
+bool MusicStream::prepare(const std::vector<std::uint8_t>& bytes) {
+    // The audio thread renders the synth only while a player is there, and players are made
+    // on this thread alone.
+    if (active()) {
+        return false;
     }
-    // With no piece the audio thread leaves the synth alone.
-    lock.unlock();
-    soundFont_->cover(programs);
-    fitVoicesTo(bytes);
-}
-
-void MusicStream::fitVoicesTo(const std::vector<std::uint8_t>& bytes) {
-    if (bytes == fittedPiece_) {
-        return;
-    }
-    const int needed = voicesFor(bytes, soundFont_->voices(), device_->frequency());
-    if (needed > polyphony_) {
-        fluid_synth_set_polyphony(synth_, needed);
-        polyphony_ = needed;
-        // The mixer takes its new voices as it next renders: here, a block unheard, rather
-        // than in the audio thread.
-        float* drained = drained_.data();
-        fluid_synth_write_float(synth_, 64, drained, 0, 2, drained, 1, 2);
-    }
-    fittedPiece_ = bytes;
+    // Program 0, where every channel starts and what a missing program falls back to, is
+    // among those the piece chooses.
+    soundFont_->cover(programsChosenBy(bytes));
+    return true;
 }
 
 void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owner) {
@@ -174,7 +122,6 @@ void MusicStream::start(const std::vector<std::uint8_t>& bytes, const void* owne
     dropPlayer(nullptr, hold);
     // A piece that was not prepared: the synth is left alone until the new player starts.
     soundFont_->cover(programsChosenBy(bytes));
-    fitVoicesTo(bytes);
     fluid_player_t* player = nullptr;
     {
         std::lock_guard locked(hold);
@@ -271,18 +218,20 @@ void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
     if (fluid_player_get_status(music->player_) == FLUID_PLAYER_PLAYING) {
         music->device_->noteSounding();
     }
-    SampleConverter& converter = music->converter_;
-    const int frames = length / converter.frameBytes();
-    // Rendered as float and rounded by the converter rather than by the synth's 16-bit
-    // writer, which dithers from a running table: the same piece then sounds sample for
-    // sample the same on every start, as it did from a synthesizer of its own. A device
-    // buffer larger than the one asked for is rendered in parts.
+    // Rendered as float and rounded here rather than by the synth's 16-bit writer, which
+    // dithers from a running table: the same piece then sounds sample for sample the same on
+    // every start, as it did from a synthesizer of its own. A buffer larger than the one
+    // asked for is rendered in parts.
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = length / static_cast<int>(2 * sizeof(std::int16_t));
+    float* rendered = music->rendered_.data();
     for (int done = 0; done < frames;) {
-        const int part = std::min(frames - done, converter.maxFrames());
-        float* rendered = music->rendered_.data();
+        const int part = std::min(frames - done, kRenderFrames);
         fluid_synth_write_float(music->synth_, part, rendered, 0, 2, rendered, 1, 2);
-        converter.convert(rendered, part,
-                          stream + static_cast<std::ptrdiff_t>(done) * converter.frameBytes());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(part) * 2; ++i) {
+            *out++ = static_cast<std::int16_t>(
+                std::lrint(std::clamp(rendered[i], -1.0F, 1.0F) * 32767.0F));
+        }
         done += part;
     }
 }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "sound/audio_device.h"
-#include "sound/sample_converter.h"
 #include "sound/sound_font_stack.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -35,21 +34,24 @@ class MusicStream {
   public:
     // Debian's General MIDI soundfont, from the package timgm6mb-soundfont.
     static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    // The game's piece has at most 41 notes sounding at once; a player's own piece that
+    // wants more has FluidSynth take the voices of its oldest, quietest notes.
+    static constexpr int kVoices = 64;
 
-    // Throws SoundFontError when the soundfont cannot be loaded, std::runtime_error when
-    // FluidSynth cannot be set up. The soundfont, and the standard MIDI file firstPiece that a
-    // new stream is made for, are used only when no stream exists yet.
-    static std::shared_ptr<MusicStream> acquire(std::shared_ptr<AudioDevice> device,
-                                                const std::vector<std::uint8_t>& firstPiece = {},
-                                                const std::string& soundFont = kSoundFont);
+    // The stream there is, or a new one playing the soundfont at path soundFont. Throws
+    // std::logic_error when the stream there is plays another soundfont, std::runtime_error
+    // when the audio device cannot be opened or FluidSynth cannot be set up.
+    static std::shared_ptr<MusicStream> acquire(const std::string& soundFont = kSoundFont);
 
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
-    // Loads the presets the standard MIDI file in bytes can choose, and gives the synthesizer
-    // the voices it needs, so that starting it loads nothing.
-    void prepare(const std::vector<std::uint8_t>& bytes);
+    // Loads the presets the standard MIDI file in bytes can choose, so that starting it loads
+    // nothing. Throws SoundFontError when the soundfont cannot be loaded. Loading stalls the
+    // synthesizer, whatever lock it is under, so while a piece plays this loads nothing and
+    // says so: the start of the piece in bytes loads what it needs.
+    [[nodiscard]] bool prepare(const std::vector<std::uint8_t>& bytes);
     // Plays the standard MIDI file in bytes once, from its start, on behalf of owner.
     void start(const std::vector<std::uint8_t>& bytes, const void* owner);
     void pause();
@@ -63,37 +65,24 @@ class MusicStream {
     bool active() const;
     bool paused() const;
 
-    // How many times this process has loaded the soundfont for a stream; presets added for a
-    // piece prepared later are not counted.
-    static int soundFontLoads();
-
-    // The voices the synthesizer has: as many as the pieces prepared can have sounding at
-    // once, or FluidSynth's default where that is not known.
-    int polyphony() const;
-
     // The longest the last start or halt held the lock the audio thread renders under at a
-    // stretch: the longest the next buffer could have waited for it. Read by the benchmark.
+    // stretch: the longest the next buffer could have waited for it. Kept for the benchmark,
+    // as nothing outside the stream can see the lock.
     std::chrono::nanoseconds lastCommandHold() const;
 
   private:
     class Hold;
 
-    MusicStream(std::shared_ptr<AudioDevice> device, const std::string& soundFont,
-                const std::vector<std::uint8_t>& firstPiece);
+    MusicStream(std::shared_ptr<AudioDevice> device, std::string soundFont);
     static void mix(void* self, std::uint8_t* stream, int length);
-    // Gives the synthesizer the voices the piece in bytes needs, if it has fewer. Only while
-    // the audio thread leaves the synthesizer alone.
-    void fitVoicesTo(const std::vector<std::uint8_t>& bytes);
     // Halts the piece if owner started it, or whatever plays when owner is null.
     void dropPlayer(const void* owner, Hold& hold);
 
     std::shared_ptr<AudioDevice> device_;
+    std::string soundFontPath_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     std::optional<SoundFontStack> soundFont_;
-    std::atomic<int> polyphony_{0};
-    // The piece the voices were last fitted to: its every start need not walk it again.
-    std::vector<std::uint8_t> fittedPiece_;
     // Held by the audio thread while it renders. FluidSynth ticks every sequence player it
     // has made from within that rendering, through a list it keeps without a lock of its own,
     // so making, starting and deleting a player take this lock too; nothing else does.
@@ -102,7 +91,6 @@ class MusicStream {
     const void* owner_ = nullptr;
     bool paused_ = false;
     // Made with the stream, so that the audio thread allocates nothing.
-    SampleConverter converter_;
     std::vector<float> rendered_;
     std::vector<float> drained_;
     std::atomic<std::int64_t> lastHoldNanoseconds_{0};

@@ -6,12 +6,15 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "sound/sound_font_subset.h"
 
@@ -33,7 +36,7 @@ std::string soundFontFailure(const std::string& path) {
            "which comes with the Debian package timgm6mb-soundfont";
 }
 
-// The loader's files: a part in memory while this thread loads it under the soundfont's
+// The loader's files: a part in memory while this thread loads it under the part's own
 // name, and otherwise the file of that name. FluidSynth reopens a soundfont loaded whole
 // whenever a piece chooses an instrument, from the audio thread, and finds the file then.
 struct PendingPart {
@@ -130,18 +133,15 @@ SoundFontStack::SoundFontStack(fluid_synth_t* synth, fluid_settings_t* settings,
     fluid_synth_add_sfloader(synth_, loader);
 }
 
-void SoundFontStack::cover(const ProgramSet& programs, std::optional<SoundFontSubset> cut) {
+void SoundFontStack::cover(const ProgramSet& programs) {
     const ProgramSet missing = programs & ~covered_;
     if (missing.none()) {
         return;
     }
-    if (missing != programs) {
-        cut.reset();  // a part of programs loaded already
-    }
     // The channels take their presets from the first load; later ones leave a piece that
     // plays the presets it has.
     const bool first = covered_.none();
-    if (loadPart(missing, first, std::move(cut))) {
+    if (loadPart(missing, first)) {
         covered_ |= missing;
         return;
     }
@@ -153,30 +153,27 @@ void SoundFontStack::cover(const ProgramSet& programs, std::optional<SoundFontSu
     }
 }
 
-bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets,
-                              std::optional<SoundFontSubset> part) {
-    if (!part) {
-        part = soundFontSubset(path_, programs);
-    }
-    for (std::uint32_t extra = 1; part && std::find(partPoints_.begin(), partPoints_.end(),
-                                                    part->samplePoints) != partPoints_.end();
-         ++extra) {
-        part = soundFontSubset(path_, programs, extra);
-    }
+bool SoundFontStack::loadPart(const ProgramSet& programs, bool resetPresets) {
+    const std::optional<std::vector<std::uint8_t>> part = soundFontSubset(path_, programs);
     if (!part) {
         return false;
     }
+    // FluidSynth keeps sample data for every synthesizer of the process, keyed on the file's
+    // name and the data's place and size: two parts of one size under one name would share
+    // the first one's samples. No file has this name, so its modification time is never found
+    // and the name alone tells the parts apart.
+    static std::atomic<std::uint64_t> partsMade{0};
+    const std::string name = path_ + "#part" + std::to_string(++partsMade);
     // A part is read into the synthesizer whole as it loads: nothing is left to read later.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 0);
     keepSoundFontLoadingOnThisThread();
-    pendingPart = {&path_, &part->bytes};
-    const int id = fluid_synth_sfload(synth_, path_.c_str(), resetPresets ? 1 : 0);
+    pendingPart = {&name, &*part};
+    const int id = fluid_synth_sfload(synth_, name.c_str(), resetPresets ? 1 : 0);
     pendingPart = {};
     if (id == FLUID_FAILED) {
         return false;
     }
-    partPoints_.push_back(part->samplePoints);
-    voices_.add(part->voices);
+    ++parts_;
     return true;
 }
 

@@ -3,15 +3,10 @@
 
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "sound/key_voices.h"
 #include "sound/midi_programs.h"
-#include "sound/sound_font_subset.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -46,32 +41,21 @@ class SoundFontStack {
 
     // Loads the presets of those programs that no part holds yet. The synthesizer must not be
     // rendering meanwhile. Throws SoundFontError when the first load fails; a later one that
-    // fails leaves what is loaded. cut, when given, is the part of just those programs,
-    // already cut from the soundfont.
-    void cover(const ProgramSet& programs, std::optional<SoundFontSubset> cut = std::nullopt);
-    bool covers(const ProgramSet& programs) const { return (programs & ~covered_).none(); }
+    // fails leaves what is loaded.
+    void cover(const ProgramSet& programs);
     // Whether the soundfont is held in parts only, none of it loaded whole.
-    bool inParts() const { return !whole_ && !partPoints_.empty(); }
-    // What a note-on of each key can start among the presets loaded; nothing once the
-    // soundfont is loaded whole, whose zones are FluidSynth's alone.
-    std::optional<KeyVoices> voices() const {
-        return inParts() ? std::optional<KeyVoices>(voices_) : std::nullopt;
-    }
+    bool inParts() const { return parts_ > 0 && !whole_; }
 
   private:
-    bool loadPart(const ProgramSet& programs, bool resetPresets,
-                  std::optional<SoundFontSubset> part);
+    bool loadPart(const ProgramSet& programs, bool resetPresets);
     bool loadWhole(bool resetPresets);
 
     fluid_synth_t* synth_;
     fluid_settings_t* settings_;
     std::string path_;
     ProgramSet covered_;
-    // The sample data size of each part loaded. FluidSynth caches sample data by file name
-    // and the data's place and size, so no two parts of one file may have data of one size.
-    std::vector<std::uint32_t> partPoints_;
+    int parts_ = 0;
     bool whole_ = false;
-    KeyVoices voices_;
 };
 
 }  // namespace vesprill

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,10 +20,6 @@ namespace {
 constexpr std::uint32_t kGuardPoints = 46;
 constexpr std::uint16_t kInstrumentGenerator = 41;
 constexpr std::uint16_t kSampleGenerator = 53;
-constexpr std::uint16_t kReleaseGenerator = 38;
-constexpr std::uint16_t kKeyRangeGenerator = 43;
-constexpr std::uint16_t kVelocityRangeGenerator = 44;
-constexpr std::uint16_t kLinkedModulator = 0x8000;
 constexpr std::uint16_t kRomSample = 0x8000;
 constexpr std::uint16_t kLinkedSampleTypes = 2 | 4 | 8;  // right, left, linked
 // The preset data of a General MIDI soundfont is a few hundred kilobytes; a file that claims
@@ -275,153 +270,6 @@ void appendLevel(std::vector<std::uint8_t>& out, const std::array<Records, 9>& l
     }
 }
 
-// A zone as FluidSynth's loader reads it, or wider where it might read it otherwise.
-struct ZoneReading {
-    int keyLow = 0;
-    int keyHigh = 127;
-    int velocityLow = 0;
-    int velocityHigh = 127;
-    std::optional<int> release;           // in timecents; the largest, if the zone has several
-    std::optional<std::uint32_t> target;  // the instrument or sample it plays: the first one
-    bool releaseModulated = false;
-};
-
-// The loader takes a key range only as a zone's first generator, and a velocity range only
-// first or right after the key range; it drops one anywhere else. A zone with more than one
-// of either, or one out of place or upside down, is read as covering every key or velocity.
-ZoneReading readZone(const Records& bags, const Records& gens, const Records& mods,
-                     std::uint32_t bag, std::uint16_t pointer) {
-    ZoneReading zone;
-    const std::uint32_t firstGen = read16(bags.at(bag));
-    const std::uint32_t lastGen = read16(bags.at(bag + 1));
-    int keyRanges = 0;
-    int velocityRanges = 0;
-    bool keyRangeKept = false;
-    bool velocityRangeKept = false;
-    for (std::uint32_t gen = firstGen; gen < lastGen; ++gen) {
-        const std::uint16_t oper = read16(gens.at(gen));
-        const std::uint8_t* amount = gens.at(gen) + 2;
-        const std::uint32_t place = gen - firstGen;
-        if (oper == kKeyRangeGenerator) {
-            ++keyRanges;
-            keyRangeKept = place == 0 && amount[0] <= amount[1];
-            zone.keyLow = amount[0];
-            zone.keyHigh = std::min<int>(amount[1], 127);
-        } else if (oper == kVelocityRangeGenerator) {
-            ++velocityRanges;
-            velocityRangeKept =
-                (place == 0 || (place == 1 && read16(gens.at(firstGen)) == kKeyRangeGenerator)) &&
-                amount[0] <= amount[1];
-            zone.velocityLow = amount[0];
-            zone.velocityHigh = std::min<int>(amount[1], 127);
-        } else if (oper == kReleaseGenerator) {
-            const int value = static_cast<std::int16_t>(read16(amount));
-            zone.release = std::max(zone.release.value_or(value), value);
-        } else if (oper == pointer && !zone.target) {
-            zone.target = read16(amount);
-        }
-    }
-    if (keyRanges != 1 || !keyRangeKept) {
-        zone.keyLow = 0;
-        zone.keyHigh = 127;
-    }
-    if (velocityRanges != 1 || !velocityRangeKept) {
-        zone.velocityLow = 0;
-        zone.velocityHigh = 127;
-    }
-    const std::uint32_t lastMod = read16(bags.at(bag + 1) + 2);
-    for (std::uint32_t mod = read16(bags.at(bag) + 2); mod < lastMod; ++mod) {
-        const std::uint16_t destination = read16(mods.at(mod) + 2);
-        // A linked modulator feeds another, which may end at the release.
-        zone.releaseModulated = zone.releaseModulated || destination == kReleaseGenerator ||
-                                (destination & kLinkedModulator) != 0;
-    }
-    return zone;
-}
-
-// The zones of one header, the global one apart: the first zone, when it plays nothing.
-struct HeaderZones {
-    ZoneReading global;
-    std::vector<ZoneReading> playing;
-};
-HeaderZones readZones(const std::array<Records, 9>& lists, int headerList, std::size_t bagAt,
-                      std::uint32_t header, std::uint16_t pointer) {
-    const Records& headers = lists[headerList];
-    HeaderZones zones;
-    const std::uint32_t firstBag = read16(headers.at(header) + bagAt);
-    const std::uint32_t lastBag = read16(headers.at(header + 1) + bagAt);
-    for (std::uint32_t bag = firstBag; bag < lastBag; ++bag) {
-        ZoneReading zone = readZone(lists[headerList + 1], lists[headerList + 3],
-                                    lists[headerList + 2], bag, pointer);
-        if (zone.target) {
-            zones.playing.push_back(zone);
-        } else if (bag == firstBag) {
-            zones.global = zone;
-        }
-    }
-    return zones;
-}
-
-// FluidSynth starts a voice for every instrument zone that a note's key and velocity fall in,
-// within every preset zone they fall in, and releases it for the instrument's release time
-// plus the preset's, each taken from the zone or else its global zone, within the bounds it
-// keeps.
-KeyVoices keyVoicesOf(const std::array<Records, 9>& lists, const Selection& presets) {
-    constexpr int kInstrumentReleaseDefault = -12000;
-    constexpr int kShortestRelease = -7200;
-    constexpr int kLongestRelease = 8000;
-    KeyVoices keys;
-    for (std::uint32_t p = 0; p < presets.size(); ++p) {
-        if (!presets.kept(p)) {
-            continue;
-        }
-        const HeaderZones preset = readZones(lists, PresetHeaders, 24, p, kInstrumentGenerator);
-        // At each key, how many voices start from each velocity up: differences, summed below.
-        std::array<std::array<int, 129>, 128> starts{};
-        KeyVoices own;
-        for (const ZoneReading& presetZone : preset.playing) {
-            const HeaderZones instrument =
-                readZones(lists, InstrumentHeaders, 20, *presetZone.target, kSampleGenerator);
-            const int presetRelease =
-                presetZone.release.value_or(preset.global.release.value_or(0));
-            own.releaseModulated = own.releaseModulated || presetZone.releaseModulated ||
-                                   preset.global.releaseModulated ||
-                                   instrument.global.releaseModulated;
-            for (const ZoneReading& zone : instrument.playing) {
-                own.releaseModulated = own.releaseModulated || zone.releaseModulated;
-                const int keyLow = std::max(presetZone.keyLow, zone.keyLow);
-                const int keyHigh = std::min(presetZone.keyHigh, zone.keyHigh);
-                // A note-on of velocity 0 is a note-off.
-                const int velocityLow = std::max({presetZone.velocityLow, zone.velocityLow, 1});
-                const int velocityHigh = std::min(presetZone.velocityHigh, zone.velocityHigh);
-                if (keyLow > keyHigh || velocityLow > velocityHigh) {
-                    continue;
-                }
-                const int release =
-                    std::clamp(zone.release.value_or(
-                                   instrument.global.release.value_or(kInstrumentReleaseDefault)) +
-                                   presetRelease,
-                               kShortestRelease, kLongestRelease);
-                const double seconds = std::exp2(release / 1200.0);
-                for (int key = keyLow; key <= keyHigh; ++key) {
-                    ++starts[key][velocityLow];
-                    --starts[key][velocityHigh + 1];
-                    own.releaseSeconds[key] = std::max(own.releaseSeconds[key], seconds);
-                }
-            }
-        }
-        for (std::size_t key = 0; key < starts.size(); ++key) {
-            int sounding = 0;
-            for (const int change : starts[key]) {
-                sounding += change;
-                own.voices[key] = std::max(own.voices[key], sounding);
-            }
-        }
-        keys.add(own);
-    }
-    return keys;
-}
-
 // The whole file laid out as the format orders it: an INFO list, the sample data list
 // holding 16-bit samples only, and the preset data list, nothing else.
 struct Layout {
@@ -483,8 +331,8 @@ bool readLayout(SoundFontFile& file, Layout& layout) {
 
 }  // namespace
 
-std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const ProgramSet& programs,
-                                               std::uint32_t extraPoints) {
+std::optional<std::vector<std::uint8_t>> soundFontSubset(const std::string& path,
+                                                         const ProgramSet& programs) {
     SoundFontFile file(path);
     Layout layout;
     std::array<Records, 9> lists;
@@ -576,7 +424,6 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
         points += playedEnd - start + kGuardPoints;
     }
     append(sampleHeaders, lists[SampleHeaders].at(lists[SampleHeaders].count - 1), 46);
-    points += extraPoints;
     const std::size_t sampleBytes = std::size_t{points} * 2;
 
     std::vector<std::uint8_t> presetData;
@@ -608,7 +455,7 @@ std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const Pr
     appendTag(out, "LIST", static_cast<std::uint32_t>(presetData.size()));
     append(out, presetData.data(), presetData.size());
     write32(out.data() + 4, static_cast<std::uint32_t>(out.size() - 8));
-    return SoundFontSubset{std::move(out), points, keyVoicesOf(lists, presets)};
+    return out;
 }
 
 }  // namespace vesprill

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "sound/key_voices.h"
 #include "sound/midi_programs.h"
 
 namespace vesprill {
@@ -18,20 +17,12 @@ namespace vesprill {
 // byte for byte and renumbered where it points into the rest. Each sample takes in the 46
 // points after it, which FluidSynth plays as the sample's end when it loads a sample on its
 // own, and 46 silent points follow: a part loaded whole sounds as the samples did when
-// FluidSynth loaded them one by one. extraPoints silent points end the sample data, which
-// changes its size and nothing else.
+// FluidSynth loaded them one by one.
 //
 // Gives nothing when the file cannot be read or holds what the cut does not follow: chunks out
 // of their order, 24-bit or compressed samples, samples in ROM, an index out of range, a loop
 // outside its sample. The file is then to be loaded as it stands, for FluidSynth to judge.
-struct SoundFontSubset {
-    std::vector<std::uint8_t> bytes;
-    std::uint32_t samplePoints = 0;  // of the sample data, the extra points included
-    // What a note-on of each key can start among the part's presets, as FluidSynth reads
-    // their zones, or more.
-    KeyVoices voices;
-};
-std::optional<SoundFontSubset> soundFontSubset(const std::string& path, const ProgramSet& programs,
-                                               std::uint32_t extraPoints = 0);
+std::optional<std::vector<std::uint8_t>> soundFontSubset(const std::string& path,
+                                                         const ProgramSet& programs);
 
 }  // namespace vesprill

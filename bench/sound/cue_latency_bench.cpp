@@ -109,17 +109,12 @@ int main() {
     vesprill::PhraseBank bank;
     bank.seed(1);
     bank.fill();
-    vesprill::CuePlayer countInVoice("321go.wav");
-    vesprill::CuePlayer chime("next word.wav");
-    vesprill::CuePlayer music("リズム.mid");
-    countInVoice.open();
-    chime.open();
-    music.open();
+    vesprill::CueDeck deck;
+    deck.finishOpening();
     const auto device = vesprill::AudioDevice::acquire();
     SoundWatch watch;
-    watch.frameBytes = 2 * device->channels();
+    watch.frameBytes = 4;
     Mix_SetPostMix(&SoundWatch::postMix, &watch);
-    vesprill::CueDeck deck(countInVoice, chime, music);
     GameController controller(window, deck, window, bank);
     auto endCountIn = [&] {
         for (int tick = 0; tick < vesprill::kCountInSeconds; ++tick) {
@@ -180,11 +175,10 @@ int main() {
     Mix_SetPostMix(nullptr, nullptr);
 
     std::printf(
-        "device: %s, %d Hz, %d channels, format 0x%04x; buffer asked %d frames, "
+        "device: %s, %d Hz, mixed in 16-bit stereo; buffer asked %d frames, "
         "given %d frames (%.1f ms)\n",
-        "SDL disk driver", device->frequency(), device->channels(), device->format(),
-        vesprill::AudioDevice::kBufferFrames, watch.bufferFrames.load(),
-        1000.0 * watch.bufferFrames.load() / device->frequency());
+        "SDL disk driver", device->frequency(), vesprill::AudioDevice::kBufferFrames,
+        watch.bufferFrames.load(), 1000.0 * watch.bufferFrames.load() / device->frequency());
     print("Enter (submitAnswer) to chime", toChime);
     print("Enter to chime, device resting", rested);
     print("count-in end (countInTick) to music", toMusic);

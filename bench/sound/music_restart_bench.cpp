@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     vesprill::CuePlayer music("リズム.mid");
     music.open();
     const auto device = vesprill::AudioDevice::acquire();
-    const auto stream = vesprill::MusicStream::acquire(device);
+    const auto stream = vesprill::MusicStream::acquire();
 
     std::vector<double> haltHold;
     std::vector<double> startHold;

@@ -32,7 +32,7 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 // The clock is what is measured here; the cue players have their own benchmark.
-class SilentCues : public vesprill::CueOutput {
+class SilentCues : public vesprill::GameCues {
   public:
     void stop(vesprill::CueName) override {}
     void rewind(vesprill::CueName) override {}

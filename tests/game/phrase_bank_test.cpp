@@ -116,8 +116,9 @@ TEST(PhraseBankTest, OutOfRangeSlotsAreRefused) {
 TEST(PhraseBankTest, ReleaseEmptiesTheBank) {
     PhraseBank bank = filledBank();
     bank.release();
-    EXPECT_FALSE(bank.filled());
-    EXPECT_EQ(bank.phraseAt(0, 0), "");
+    for (int slot = 0; slot < PhraseBank::kSlotCount; ++slot) {
+        EXPECT_EQ(bank.phraseAt(slot / 10, slot % 10), "") << "slot " << slot;
+    }
 }
 
 // Worked out from the generator's definition outside this code base:

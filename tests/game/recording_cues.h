@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/cue_output.h"
+#include "game/game_cues.h"
 
 namespace vesprill {
 
@@ -25,7 +25,7 @@ inline std::string cueLabel(CueName cue) {
 
 // Writes each cue operation to a log, as "stop music"; the real players are tested with the
 // sound folder.
-class RecordingCues : public CueOutput {
+class RecordingCues : public GameCues {
   public:
     std::vector<std::string> log;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cue_output.h"
+#include "game/game_cues.h"
 #include "game/game_display.h"
 #include "game/sound_switches.h"
 #include "tests/game/recording_cues.h"
@@ -15,7 +15,7 @@ namespace vesprill {
 
 // Stands in for the window, the menu switches and the cue players at once, writing every
 // operation to one log so that the order across all three can be checked.
-class RecordingGameWindow : public GameDisplay, public CueOutput, public SoundSwitches {
+class RecordingGameWindow : public GameDisplay, public GameCues, public SoundSwitches {
   public:
     std::vector<std::string> log;
     std::string answer;

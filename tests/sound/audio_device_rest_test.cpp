@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -23,8 +24,15 @@ namespace {
 // mixes no buffers, so the capture's frame count stands still.
 class AudioDeviceRestTest : public ::testing::Test {
   protected:
-    AudioDeviceRestTest() {
-        device->setQuietHandler([this] { ++quietReports; });
+    AudioDeviceRestTest() { device->setQuietHandler(countReports()); }
+
+    // Counts the reports and keeps where the mixer stood at the last one: what the device
+    // mixed, not the time the test's thread took, places them.
+    std::function<void()> countReports() {
+        return [this] {
+            lastReportAt = capture.mark();
+            ++quietReports;
+        };
     }
 
     // Waits for the mixer's next quiet report, as an event loop would. FluidSynth holds a
@@ -53,6 +61,7 @@ class AudioDeviceRestTest : public ::testing::Test {
     DiskCapture capture{folder.path() / "capture.raw"};
     std::shared_ptr<AudioDevice> device = AudioDevice::acquire();
     std::atomic<int> quietReports{0};
+    std::atomic<std::int64_t> lastReportAt{-1};
 };
 
 TEST_F(AudioDeviceRestTest, RestsWhenQuietAndTheNextCueIsMixedAtOnce) {
@@ -68,19 +77,22 @@ TEST_F(AudioDeviceRestTest, RestsWhenQuietAndTheNextCueIsMixedAtOnce) {
 
     player.play();
     EXPECT_FALSE(device->resting());
-    capture.waitMilliseconds(500);
-    EXPECT_EQ(quietReports.load(), 1) << "reported quiet while the chime played";
+    ASSERT_TRUE(waitForQuiet(1));
     player.close();
+    const std::int64_t reportedAt = lastReportAt;
     finish();
     // The first buffer mixed after the rest carries the chime from its first sample.
     EXPECT_EQ(capture.find(chime, rested, 0), rested);
+    EXPECT_GE(reportedAt,
+              rested + lengthOf(chime) + capture.frames(AudioDevice::kQuietMilliseconds))
+        << "reported quiet while the chime played";
 }
 
 TEST_F(AudioDeviceRestTest, AQuietSpellBeforeAnyoneListenedIsReportedOnceSomeoneDoes) {
     // As at start-up, where the players open before the event loop is there to hear.
     device->setQuietHandler(nullptr);
     capture.waitMilliseconds(AudioDevice::kQuietMilliseconds + 300);
-    device->setQuietHandler([this] { ++quietReports; });
+    device->setQuietHandler(countReports());
     EXPECT_TRUE(waitForQuiet(0));
     finish();
 }
@@ -109,7 +121,12 @@ TEST_F(AudioDeviceRestTest, AStoppedCueGoesOnFromItsPlaceAfterARest) {
     const std::int64_t last = capture.lastSound(resumed, capture.length());
     ASSERT_GE(first, 0);
     ASSERT_GE(last, 0);
-    EXPECT_NEAR(last - first - (resumed - stopped), lengthOf(chime),
+    // Where the chime broke off, from the capture: the test's thread may have been held up
+    // between the stop and its mark.
+    const std::int64_t brokeOff = capture.lastSound(first, resumed);
+    ASSERT_GE(brokeOff, 0);
+    EXPECT_LE(brokeOff, stopped);
+    EXPECT_NEAR(last - first - (resumed - brokeOff), lengthOf(chime),
                 3 * AudioDevice::kBufferFrames);
 }
 
@@ -146,13 +163,17 @@ TEST_F(AudioDeviceRestTest, TheMusicKeepsTheDeviceAwakeThroughASilentBar) {
     const int reports = quietReports;
     const std::int64_t started = capture.mark();
     player.play();
-    capture.waitMilliseconds(2100);
-    EXPECT_EQ(quietReports.load(), reports) << "reported quiet in the middle of the piece";
     ASSERT_TRUE(waitForQuiet(reports)) << "no quiet report after the piece";
+    EXPECT_EQ(quietReports.load(), reports + 1);
+    const std::int64_t reportedAt = lastReportAt;
     player.close();
     finish();
-    const std::int64_t second = started + capture.frames(2250);
+    const std::int64_t first = capture.firstSound(started);
+    ASSERT_GE(first, 0);
+    const std::int64_t second = first + capture.frames(2250);
     EXPECT_GT(capture.peak(second, second + capture.frames(300)), 0.01) << "no second note";
+    EXPECT_GT(reportedAt, second + capture.frames(AudioDevice::kQuietMilliseconds))
+        << "reported quiet in the middle of the piece";
 }
 
 }  // namespace

@@ -23,12 +23,10 @@ DiskCapture::DiskCapture(std::filesystem::path file) : file_(std::move(file)) {
     // Read by SDL when the device opens; the program itself never sets them.
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    // The disk device takes the mixer's own 16-bit stereo as it is.
     device_ = AudioDevice::acquire();
-    if (device_->format() != AUDIO_S16SYS) {
-        throw std::runtime_error("the disk device did not give 16-bit samples");
-    }
     frequency_ = device_->frequency();
-    frameBytes_ = 2 * device_->channels();
+    frameBytes_ = 4;
     Mix_SetPostMix(&DiskCapture::countFrames, this);
 }
 

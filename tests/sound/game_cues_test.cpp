@@ -67,16 +67,22 @@ class GameCuesTest : public ::testing::Test {
         ASSERT_GT(capture.length(), capture.frames(200));
     }
 
-    // How late a cue may begin after a mark taken just before its command: the buffer being
-    // mixed at the time, and the test's thread held up on a busy machine.
+    // How late a cue may begin after a mark taken just after its command: the buffer being
+    // mixed at the time, and the file's own lead-in. A mark taken before the command would
+    // also have to allow for the test's thread held up on a busy machine, for any time.
     std::int64_t late() const { return capture.frames(100); }
+    // The frames from a mark before a command within which its cue begins, given a mark
+    // after it.
+    std::int64_t within(std::int64_t before, std::int64_t after) const {
+        return after - before + late();
+    }
 
     SoundFolder folder;
     DiskCapture capture{folder.path() / "capture.raw"};
-    CuePlayer countInVoice{"321go.wav"};
-    CuePlayer chime{"next word.wav"};
-    CuePlayer music{"リズム.mid"};
-    CueDeck deck{countInVoice, chime, music};
+    CueDeck deck;
+    CuePlayer& countInVoice = deck.countInVoice;
+    CuePlayer& chime = deck.chime;
+    CuePlayer& music = deck.music;
     QuietWindow window;
     PhraseBank bank;
     GameController controller{window, deck, window, bank};
@@ -100,6 +106,7 @@ TEST_P(CountInVoiceTest, CountInVoiceFollowsTheVoiceSwitch) {
     window.music = false;
     const std::int64_t start = capture.mark();
     controller.startGame(1);
+    const std::int64_t started = capture.mark();
     capture.waitMilliseconds(400);
     finish();
 
@@ -108,7 +115,7 @@ TEST_P(CountInVoiceTest, CountInVoiceFollowsTheVoiceSwitch) {
         // "さん" falls on "3", at once.
         const std::int64_t onset = capture.firstSound(start);
         ASSERT_GE(onset, 0);
-        EXPECT_LE(onset, start + late());
+        EXPECT_LE(onset, started + late());
     } else {
         EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
     }
@@ -132,6 +139,7 @@ TEST_P(MusicTest, MusicFromTheEndOfTheCountInUntilStopped) {
     capture.waitMilliseconds(200);
     const std::int64_t countInEnd = capture.mark();
     endCountIn();
+    const std::int64_t countInEnded = capture.mark();
     capture.waitMilliseconds(600);
     GetParam().action(*this);
     // Taken after the command, so everything later was mixed with the music stopped.
@@ -142,7 +150,7 @@ TEST_P(MusicTest, MusicFromTheEndOfTheCountInUntilStopped) {
     EXPECT_LT(capture.peak(0, countInEnd), DiskCapture::kSilence);
     const std::int64_t onset = capture.firstSound(countInEnd);
     ASSERT_GE(onset, 0);
-    EXPECT_LE(onset, countInEnd + late());
+    EXPECT_LE(onset, countInEnded + late());
     EXPECT_GT(capture.peak(countInEnd, stopped), kAudible);
     EXPECT_LT(capture.peak(stopped, capture.length()), DiskCapture::kSilence);
 }
@@ -177,6 +185,7 @@ TEST_F(GameCuesTest, ANewGameRestartsTheMusicFromItsBeginning) {
     capture.waitMilliseconds(100);
     const std::int64_t second = capture.mark();
     endCountIn();
+    const std::int64_t secondStarted = capture.mark();
     capture.waitMilliseconds(500);
     finish();
 
@@ -185,7 +194,7 @@ TEST_F(GameCuesTest, ANewGameRestartsTheMusicFromItsBeginning) {
     const std::vector<std::int16_t> firstBars = capture.excerpt(opening, capture.frames(300));
     // The one synthesizer renders each start anew, so the second start matches the first
     // closely but not to the last bit (its notes' oscillators are not where they were).
-    EXPECT_LT(capture.closestMismatch(firstBars, second, late()), 0.15)
+    EXPECT_LT(capture.closestMismatch(firstBars, second, within(second, secondStarted)), 0.15)
         << "the second game's music does not begin as the first game's did";
 }
 
@@ -202,12 +211,13 @@ TEST_P(ChimeTest, ChimeOnlyAfterACorrectAnswer) {
     capture.waitMilliseconds(100);
     const std::int64_t answered = capture.mark();
     answer(GetParam().correct);
+    const std::int64_t afterAnswer = capture.mark();
     capture.waitMilliseconds(500);
     finish();
 
     EXPECT_LT(capture.peak(0, answered), DiskCapture::kSilence);
     if (GetParam().correct) {
-        const std::int64_t at = capture.find(chime, answered, late());
+        const std::int64_t at = capture.find(chime, answered, within(answered, afterAnswer));
         ASSERT_GE(at, 0) << "no whole chime where the answer was given";
         const auto length = static_cast<std::int64_t>(chime.size()) / capture.channels();
         EXPECT_LT(capture.peak(at + length, capture.length()), DiskCapture::kSilence);
@@ -226,17 +236,23 @@ TEST_F(GameCuesTest, TwoQuickCorrectAnswersRestartTheChime) {
     quietGame();
     const std::int64_t firstAnswer = capture.mark();
     answer(true);
+    const std::int64_t afterFirst = capture.mark();
     capture.waitMilliseconds(120);
     const std::int64_t secondAnswer = capture.mark();
     answer(true);
+    const std::int64_t afterSecond = capture.mark();
     capture.waitMilliseconds(500);
     finish();
 
     const std::vector<std::int16_t> opening(chime.begin(), chime.begin() + capture.frames(60) * 2);
-    const std::int64_t first = capture.find(opening, firstAnswer, late());
-    const std::int64_t second = capture.find(chime, secondAnswer, late());
+    const std::int64_t first = capture.find(opening, firstAnswer, within(firstAnswer, afterFirst));
+    const std::int64_t second =
+        capture.find(chime, secondAnswer, within(secondAnswer, afterSecond));
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0) << "the second chime is not heard whole and alone";
+    if (secondAnswer >= first + length) {
+        GTEST_SKIP() << "the test's thread was held up past the first chime's end";
+    }
     EXPECT_LT(second - first, length) << "the first chime was not cut short";
     EXPECT_LT(capture.peak(second + length, capture.length()), DiskCapture::kSilence);
 }

@@ -295,7 +295,7 @@ TEST_P(SoundFontSubsetDeclineTest, MakesAPartOnlyOfWhatItFollows) {
     const SoundFolder folder;
     const std::string path = (folder.path() / "patched.sf2").string();
     folder.put("patched.sf2", font);
-    const std::optional<SoundFontSubset> part = soundFontSubset(path, kPiano);
+    const std::optional<std::vector<std::uint8_t>> part = soundFontSubset(path, kPiano);
     EXPECT_EQ(part.has_value(), GetParam().cut);
 }
 
@@ -345,11 +345,13 @@ float loudest(const std::vector<float>& samples) {
 }
 
 TEST(SoundFontSubsetTest, ThePianoPartHoldsTheProgramZeroPresetsOfEveryBank) {
-    const std::optional<SoundFontSubset> part = soundFontSubset(MusicStream::kSoundFont, kPiano);
+    const std::optional<std::vector<std::uint8_t>> part =
+        soundFontSubset(MusicStream::kSoundFont, kPiano);
     ASSERT_TRUE(part);
-    EXPECT_LT(part->bytes.size(), wholeSoundFont().size() / 4);
-    const std::string bytes(part->bytes.begin(), part->bytes.end());
-    EXPECT_EQ(part->samplePoints, findChunk(bytes, {"sdta", "smpl"}).size / 2);
+    EXPECT_LT(part->size(), wholeSoundFont().size() / 4);
+    const std::string bytes(part->begin(), part->end());
+    EXPECT_LT(findChunk(bytes, {"sdta", "smpl"}).size,
+              findChunk(wholeSoundFont(), {"sdta", "smpl"}).size / 4);
 
     const Presets expected = presetsOfProgram(0);
     std::set<int> banks;
@@ -368,45 +370,6 @@ TEST(SoundFontSubsetTest, ThePianoPartHoldsTheProgramZeroPresetsOfEveryBank) {
     EXPECT_GT(loudest(parts.render(pianoNote())), 0.01F) << "the piano is silent";
 }
 
-// The extra points only pad the sample data: take them out and the part is as it was.
-TEST(SoundFontSubsetTest, ExtraPointsOnlyLengthenTheSampleData) {
-    constexpr std::uint32_t kExtra = 7;
-    constexpr std::uint32_t kExtraBytes = 2 * kExtra;
-    const std::optional<SoundFontSubset> plain = soundFontSubset(MusicStream::kSoundFont, kPiano);
-    const std::optional<SoundFontSubset> padded =
-        soundFontSubset(MusicStream::kSoundFont, kPiano, kExtra);
-    ASSERT_TRUE(plain);
-    ASSERT_TRUE(padded);
-    EXPECT_EQ(padded->samplePoints, plain->samplePoints + kExtra);
-
-    std::string unpadded(padded->bytes.begin(), padded->bytes.end());
-    const Chunk samples = findChunk(unpadded, {"sdta", "smpl"});
-    EXPECT_EQ(samples.size / 2, padded->samplePoints);
-    ASSERT_GE(samples.size, kExtraBytes);
-    const std::size_t padding = samples.data() + samples.size - kExtraBytes;
-    EXPECT_EQ(unpadded.substr(padding, kExtraBytes), std::string(kExtraBytes, '\0'));
-    unpadded.erase(padding, kExtraBytes);
-    write32(unpadded, 4, read32(unpadded, 4) - kExtraBytes);
-    write32(unpadded, samples.at - 8, read32(unpadded, samples.at - 8) - kExtraBytes);
-    write32(unpadded, samples.at + 4, samples.size - kExtraBytes);
-    EXPECT_TRUE(unpadded == std::string(plain->bytes.begin(), plain->bytes.end()));
-
-    // And FluidSynth, loading each as a file, finds the same presets playing the same.
-    const SoundFolder folder;
-    std::vector<std::vector<float>> played;
-    for (const auto* part : {&*plain, &*padded}) {
-        const std::string name = "part" + std::to_string(played.size()) + ".sf2";
-        folder.put(name, std::string(part->bytes.begin(), part->bytes.end()));
-        TestSynth synth([&](fluid_synth_t* fluid, fluid_settings_t*) {
-            ASSERT_NE(fluid_synth_sfload(fluid, (folder.path() / name).c_str(), 1), FLUID_FAILED);
-        });
-        EXPECT_EQ(synth.presets(), presetsOfProgram(0));
-        played.push_back(synth.render(pianoNote()));
-    }
-    EXPECT_GT(loudest(played[0]), 0.01F);
-    EXPECT_TRUE(played[0] == played[1]) << "the padded part sounds different";
-}
-
 // A soundfont the cut declines is still the music's soundfont: FluidSynth loads it whole.
 TEST(SoundFontStackTest, ASoundFontTheCutDeclinesIsLoadedWholeAndPlays) {
     std::string font = wholeSoundFont();
@@ -418,15 +381,12 @@ TEST(SoundFontStackTest, ASoundFontTheCutDeclinesIsLoadedWholeAndPlays) {
     ASSERT_FALSE(soundFontSubset(path, kPiano)) << "the cut takes this file";
 
     bool inParts = true;
-    bool covered = false;
     TestSynth synth([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
         SoundFontStack stack(fluid, settings, path);
         stack.cover(kPiano);
         inParts = stack.inParts();
-        covered = stack.covers(ProgramSet().set());
     });
     EXPECT_FALSE(inParts);
-    EXPECT_TRUE(covered) << "the whole soundfont holds every program";
     EXPECT_EQ(synth.presets(), wholePresets());
     EXPECT_GT(loudest(synth.render(pianoNote())), 0.01F) << "the piano is silent";
 }
@@ -463,18 +423,12 @@ TEST(SoundFontStackTest, ALaterPartThatCannotBeLoadedLeavesWhatIsLoaded) {
     const SoundFolder folder;
     folder.put("font.sf2", wholeSoundFont());
     const std::string path = (folder.path() / "font.sf2").string();
-    bool coversPiano = false;
-    bool coversGuitar = true;
     TestSynth synth([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
         SoundFontStack stack(fluid, settings, path);
         stack.cover(kPiano);
         folder.put("font.sf2", "not a soundfont\n");
         EXPECT_NO_THROW(stack.cover(ProgramSet().set(24)));
-        coversPiano = stack.covers(kPiano);
-        coversGuitar = stack.covers(ProgramSet().set(24));
     });
-    EXPECT_TRUE(coversPiano);
-    EXPECT_FALSE(coversGuitar);
     EXPECT_EQ(synth.presets(), presetsOfProgram(0));
     EXPECT_GT(loudest(synth.render(pianoNote())), 0.01F) << "the piano is silent";
 }
@@ -543,16 +497,22 @@ std::string twoProgramSoundFont() {
 }
 
 // FluidSynth keeps the sample data of what it loads by file name and the data's place and
-// size; a second part of one file with data of the first one's size must still bring its own.
+// size; a second part of one file with data of the first one's size must still bring its own,
+// in one synthesizer and in another of the process beside it.
 TEST(SoundFontStackTest, PartsOfOneSizePlayTheirOwnSamples) {
     const SoundFolder folder;
     folder.put("two.sf2", twoProgramSoundFont());
     const std::string path = (folder.path() / "two.sf2").string();
-    const std::optional<SoundFontSubset> sine = soundFontSubset(path, ProgramSet().set(0));
-    const std::optional<SoundFontSubset> square = soundFontSubset(path, ProgramSet().set(1));
+    const std::optional<std::vector<std::uint8_t>> sine =
+        soundFontSubset(path, ProgramSet().set(0));
+    const std::optional<std::vector<std::uint8_t>> square =
+        soundFontSubset(path, ProgramSet().set(1));
     ASSERT_TRUE(sine);
     ASSERT_TRUE(square);
-    ASSERT_EQ(sine->samplePoints, square->samplePoints);
+    const auto sampleDataSize = [](const std::vector<std::uint8_t>& part) {
+        return findChunk(std::string(part.begin(), part.end()), {"sdta", "smpl"}).size;
+    };
+    ASSERT_EQ(sampleDataSize(*sine), sampleDataSize(*square));
 
     const std::string piece = oneTrackMidi(std::string("\x00\xc0\x01\x00\x90\x45\x64", 7) +
                                            std::string("\x83\x60\x80\x45\x00\x00\xff\x2f\x00", 9));
@@ -568,11 +528,16 @@ TEST(SoundFontStackTest, PartsOfOneSizePlayTheirOwnSamples) {
         stack.cover(ProgramSet().set(1));
         inParts = stack.inParts();
     });
+    TestSynth squareOnly([&](fluid_synth_t* fluid, fluid_settings_t* settings) {
+        SoundFontStack stack(fluid, settings, path);
+        stack.cover(ProgramSet().set(1));
+    });
     EXPECT_TRUE(inParts);
     const std::vector<float> fromWhole = whole.render(pieceBytes);
-    const std::vector<float> fromParts = parts.render(pieceBytes);
     EXPECT_GT(loudest(fromWhole), 0.01F);
-    EXPECT_TRUE(fromParts == fromWhole) << "the square plays another sample";
+    EXPECT_TRUE(parts.render(pieceBytes) == fromWhole) << "the square plays another sample";
+    EXPECT_TRUE(squareOnly.render(pieceBytes) == fromWhole)
+        << "the other synthesizer's square plays the first one's sine";
 }
 
 }  // namespace

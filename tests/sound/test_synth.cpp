@@ -3,6 +3,7 @@
 
 #include "tests/sound/test_synth.h"
 
+#include "sound/music_stream.h"
 #include "sound/sound_font_stack.h"
 
 #include <algorithm>
@@ -10,14 +11,13 @@
 
 namespace vesprill {
 
-TestSynth::TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load,
-                     int polyphony)
+TestSynth::TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load)
     : settings_(new_fluid_settings()) {
     // As the program loads: an OpenMP team's synchronisation is out of ThreadSanitizer's sight.
     keepSoundFontLoadingOnThisThread();
     fluid_settings_setnum(settings_, "synth.sample-rate", 44100);
     fluid_settings_setnum(settings_, "synth.gain", 1.2);
-    fluid_settings_setint(settings_, "synth.polyphony", polyphony);
+    fluid_settings_setint(settings_, "synth.polyphony", MusicStream::kVoices);
     synth_ = new_fluid_synth(settings_);
     load(synth_, settings_);
 }
@@ -35,7 +35,6 @@ std::vector<float> TestSynth::render(const std::vector<std::uint8_t>& piece) {
     constexpr int kBlock = 512;
     constexpr std::size_t kBlockSamples = std::size_t{2} * kBlock;  // stereo
     const int maxBlocks = 120 * 44100 / kBlock;
-    mostVoices_ = 0;
     for (int tail = 0, block = 0; tail < 100 && block < maxBlocks; ++block) {
         if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
             ++tail;
@@ -43,7 +42,6 @@ std::vector<float> TestSynth::render(const std::vector<std::uint8_t>& piece) {
         out.resize(out.size() + kBlockSamples);
         float* at = out.data() + out.size() - kBlockSamples;
         fluid_synth_write_float(synth_, kBlock, at, 0, 2, at, 1, 2);
-        mostVoices_ = std::max(mostVoices_, fluid_synth_get_active_voice_count(synth_));
     }
     delete_fluid_player(player);
     return out;

@@ -17,8 +17,7 @@ namespace vesprill {
 // A synthesizer set up as the music stream sets up its own, whose soundfont `load` gives it.
 class TestSynth {
   public:
-    explicit TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load,
-                       int polyphony = 256);
+    explicit TestSynth(const std::function<void(fluid_synth_t*, fluid_settings_t*)>& load);
     ~TestSynth();
     TestSynth(const TestSynth&) = delete;
     TestSynth& operator=(const TestSynth&) = delete;
@@ -26,16 +25,12 @@ class TestSynth {
     // The whole piece as the stream renders it, float stereo in device-sized blocks, with
     // what dies away after its last event.
     std::vector<float> render(const std::vector<std::uint8_t>& piece);
-    // The most voices that sounded at the end of a block of the last render.
-    int mostVoices() const { return mostVoices_; }
-
     // Bank, program and name of every preset the synthesizer can choose from.
     std::set<std::tuple<int, int, std::string>> presets() const;
 
   private:
     fluid_settings_t* settings_;
     fluid_synth_t* synth_ = nullptr;
-    int mostVoices_ = 0;
 };
 
 }  // namespace vesprill

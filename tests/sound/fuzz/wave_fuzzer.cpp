@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "sound/audio_device.h"
-#include "sound/chunk_medium.h"
 #include "sound/sound_file.h"
+#include "sound/wave_playback.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const vesprill::SoundFile file("fuzz.wav", std::vector<std::uint8_t>(data, data + size));
     try {
-        vesprill::ChunkMedium medium(device, file);
+        vesprill::WavePlayback medium(device, file);
         medium.play();
         medium.rewind();
     } catch (const std::runtime_error&) {

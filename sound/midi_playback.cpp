@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sound/music_medium.h"
+#include "sound/midi_playback.h"
 
 #include <stdexcept>
 #include <utility>
@@ -10,14 +10,14 @@
 
 namespace vesprill {
 
-MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
-    : file_(std::move(file)) {
+MidiPlayback::MidiPlayback(SoundFile file) : file_(std::move(file)) {
     if (!file_.isStandardMidi()) {
         throw std::runtime_error(file_.name() + ": not a standard MIDI file");
     }
     try {
-        stream_ = MusicStream::acquire(std::move(device), file_.bytes());
-        stream_->prepare(file_.bytes());
+        stream_ = MusicStream::acquire();
+        // With a piece playing, its start loads what it needs instead.
+        static_cast<void>(stream_->prepare(file_.bytes()));
     } catch (const SoundFontError&) {
         throw;  // not this file's fault: the message names the soundfont
     } catch (const std::runtime_error& error) {
@@ -25,19 +25,19 @@ MusicMedium::MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file)
     }
 }
 
-MusicMedium::~MusicMedium() {
+MidiPlayback::~MidiPlayback() {
     stream_->release(this);
 }
 
-void MusicMedium::stop() {
+void MidiPlayback::stop() {
     stream_->pause();
 }
 
-void MusicMedium::rewind() {
+void MidiPlayback::rewind() {
     stream_->halt();
 }
 
-void MusicMedium::play() {
+void MidiPlayback::play() {
     // Paused music still counts as playing, and so does music that has played to its end:
     // only a rewind brings it back to the start. Every start is a fresh sequence player on
     // the one synthesizer, so it begins at the first tick without reloading anything.

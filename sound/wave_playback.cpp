@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sound/chunk_medium.h"
+#include "sound/wave_playback.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -11,7 +11,7 @@
 
 namespace vesprill {
 
-ChunkMedium::ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& file)
+WavePlayback::WavePlayback(std::shared_ptr<AudioDevice> device, const SoundFile& file)
     : device_(std::move(device)) {
     // The mixer would also decode MIDI, Ogg or FLAC behind a .wav name; a waveform player
     // takes waveform files only.
@@ -32,20 +32,20 @@ ChunkMedium::ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& f
     channel_ = device_->claimChannel();
 }
 
-ChunkMedium::~ChunkMedium() {
+WavePlayback::~WavePlayback() {
     device_->releaseChannel(channel_);
     Mix_FreeChunk(chunk_);
 }
 
-void ChunkMedium::stop() {
+void WavePlayback::stop() {
     Mix_Pause(channel_);
 }
 
-void ChunkMedium::rewind() {
+void WavePlayback::rewind() {
     Mix_HaltChannel(channel_);
 }
 
-void ChunkMedium::play() {
+void WavePlayback::play() {
     // A paused channel still counts as playing.
     if (Mix_Playing(channel_) == 0) {
         Mix_PlayChannel(channel_, chunk_, 0);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sound/audio_device.h"
-#include "sound/cue_medium.h"
+#include "sound/playback.h"
 #include "sound/sound_file.h"
 
 struct Mix_Chunk;
@@ -14,13 +14,13 @@ struct Mix_Chunk;
 namespace vesprill {
 
 // A RIFF WAVE file decoded whole into a chunk that plays on a channel of its own.
-class ChunkMedium : public CueMedium {
+class WavePlayback : public Playback {
   public:
     // Throws std::runtime_error "NAME: reason" when the file is not a WAVE the mixer can play.
-    ChunkMedium(std::shared_ptr<AudioDevice> device, const SoundFile& file);
-    ~ChunkMedium() override;
-    ChunkMedium(const ChunkMedium&) = delete;
-    ChunkMedium& operator=(const ChunkMedium&) = delete;
+    WavePlayback(std::shared_ptr<AudioDevice> device, const SoundFile& file);
+    ~WavePlayback() override;
+    WavePlayback(const WavePlayback&) = delete;
+    WavePlayback& operator=(const WavePlayback&) = delete;
 
     void stop() override;
     void rewind() override;

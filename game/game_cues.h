@@ -9,9 +9,9 @@ namespace vesprill {
 
 // The three operations the game issues on a sound cue. None of them reports failure: a cue
 // that cannot play leaves the game running without it.
-class CueOutput {
+class GameCues {
   public:
-    virtual ~CueOutput() = default;
+    virtual ~GameCues() = default;
 
     virtual void stop(CueName cue) = 0;
     virtual void rewind(CueName cue) = 0;

@@ -8,9 +8,9 @@ namespace vesprill {
 // One opened sound as the mixer plays it. stop keeps the position, as a media player's stop
 // does; rewind goes back to the start; play carries on from the position, or starts over
 // when the sound has played to its end.
-class CueMedium {
+class Playback {
   public:
-    virtual ~CueMedium() = default;
+    virtual ~Playback() = default;
 
     virtual void stop() = 0;
     virtual void rewind() = 0;

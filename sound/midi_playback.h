@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "sound/audio_device.h"
-#include "sound/cue_medium.h"
+#include "sound/playback.h"
 #include "sound/sound_file.h"
 
 namespace vesprill {
@@ -16,14 +15,14 @@ class MusicStream;
 // A standard MIDI file played as the mixer's music through FluidSynth. The mixer has one
 // music stream, so at most one of these sounds at a time, and stop and play act on whatever
 // music is sounding, as the mixer's own music commands do.
-class MusicMedium : public CueMedium {
+class MidiPlayback : public Playback {
   public:
     // Throws std::runtime_error "NAME: reason" when the file is not a standard MIDI file,
     // and SoundFontError when the soundfont cannot be loaded.
-    MusicMedium(std::shared_ptr<AudioDevice> device, SoundFile file);
-    ~MusicMedium() override;
-    MusicMedium(const MusicMedium&) = delete;
-    MusicMedium& operator=(const MusicMedium&) = delete;
+    explicit MidiPlayback(SoundFile file);
+    ~MidiPlayback() override;
+    MidiPlayback(const MidiPlayback&) = delete;
+    MidiPlayback& operator=(const MidiPlayback&) = delete;
 
     void stop() override;
     void rewind() override;
