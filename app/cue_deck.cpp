@@ -88,6 +88,12 @@ void CueDeck::openAll() {
     }
 }
 
+void CueDeck::setLevels(int effectsPercent, int musicPercent) {
+    countInVoice.setLevel(effectsPercent);
+    chime.setLevel(effectsPercent);
+    music.setLevel(musicPercent);
+}
+
 void CueDeck::close() {
     music.close();
     chime.close();

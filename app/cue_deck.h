@@ -36,6 +36,9 @@ class CueDeck : public GameCues {
     // on that thread later and return at once.
     void restWhenQuiet(std::function<void(std::function<void()>)> post);
     void close();
+    // The count-in voice's and the chime's loudness, and the music's, in percent of the
+    // sounds as recorded; from the commands' thread, once the opening has ended.
+    void setLevels(int effectsPercent, int musicPercent);
 
     void stop(CueName cue) override { player(cue).stop(); }
     void rewind(CueName cue) override { player(cue).rewind(); }

@@ -115,6 +115,19 @@ void AudioDevice::releaseChannel(int channel) {
     }
 }
 
+void AudioDevice::setChannelLevel(int channel, int percent) {
+    const int volume = (MIX_MAX_VOLUME * std::clamp(percent, 0, 100) + 50) / 100;
+    // The mixer reads a channel's volume while it mixes and takes no lock to change it. The
+    // device's lock is held already while it rests, and may be taken again.
+    if (deviceId_ != 0) {
+        SDL_LockAudioDevice(deviceId_);
+    }
+    Mix_Volume(channel, volume);
+    if (deviceId_ != 0) {
+        SDL_UnlockAudioDevice(deviceId_);
+    }
+}
+
 void AudioDevice::setQuietHandler(std::function<void()> handler) {
     if (!canRest_) {
         return;

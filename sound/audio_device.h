@@ -41,6 +41,9 @@ class AudioDevice {
     // A mixing channel for one cue alone, so that restarting the cue never layers it.
     int claimChannel();
     void releaseChannel(int channel);
+    // The channel's loudness in percent of its sound as recorded, changed between two of the
+    // mixer's buffers.
+    void setChannelLevel(int channel, int percent);
 
     // How long the output must have been silent, with nothing playing, before the device
     // offers to rest.

@@ -54,6 +54,8 @@ void CuePlayer::open() {
     } else {
         playback_ = std::make_unique<MidiPlayback>(std::move(file));
     }
+    // The music stream outlives its players: a new one sets it to its own level.
+    playback_->setLevel(level_);
 }
 
 void CuePlayer::stop() {
@@ -71,6 +73,13 @@ void CuePlayer::rewind() {
 void CuePlayer::play() {
     if (playback_) {
         playback_->play();
+    }
+}
+
+void CuePlayer::setLevel(int percent) {
+    level_ = percent;
+    if (playback_) {
+        playback_->setLevel(percent);
     }
 }
 

@@ -27,6 +27,9 @@ class CuePlayer {
     void stop();
     void rewind();
     void play();
+    // The loudness in percent of the sound as recorded, kept for the player's next opening
+    // too; 100 until set.
+    void setLevel(int percent);
     void close();
 
     bool isOpen() const { return playback_ != nullptr; }
@@ -34,6 +37,7 @@ class CuePlayer {
   private:
     std::string fileName_;
     std::unique_ptr<Playback> playback_;
+    int level_ = 100;
 };
 
 }  // namespace vesprill

@@ -37,6 +37,10 @@ void MidiPlayback::rewind() {
     stream_->halt();
 }
 
+void MidiPlayback::setLevel(int percent) {
+    stream_->setLevel(percent);
+}
+
 void MidiPlayback::play() {
     // Paused music still counts as playing, and so does music that has played to its end:
     // only a rewind brings it back to the start. Every start is a fresh sequence player on

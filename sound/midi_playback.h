@@ -27,6 +27,8 @@ class MidiPlayback : public Playback {
     void stop() override;
     void rewind() override;
     void play() override;
+    // The mixer's one music stream, so whatever music is sounding.
+    void setLevel(int percent) override;
 
   private:
     SoundFile file_;

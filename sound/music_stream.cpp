@@ -159,6 +159,11 @@ void MusicStream::resume() {
     device_->wake();
 }
 
+void MusicStream::setLevel(int percent) {
+    gain_.store(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0F,
+                std::memory_order_relaxed);
+}
+
 void MusicStream::halt() {
     Hold hold(*this);
     dropPlayer(nullptr, hold);
@@ -222,6 +227,8 @@ void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
     // dithers from a running table: the same piece then sounds sample for sample the same on
     // every start, as it did from a synthesizer of its own. A buffer larger than the one
     // asked for is rendered in parts.
+    // Times 1 leaves every sample as it was.
+    const float gain = music->gain_.load(std::memory_order_relaxed);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const int frames = length / static_cast<int>(2 * sizeof(std::int16_t));
     float* rendered = music->rendered_.data();
@@ -230,7 +237,7 @@ void MusicStream::mix(void* self, std::uint8_t* stream, int length) {
         fluid_synth_write_float(music->synth_, part, rendered, 0, 2, rendered, 1, 2);
         for (std::size_t i = 0; i < static_cast<std::size_t>(part) * 2; ++i) {
             *out++ = static_cast<std::int16_t>(
-                std::lrint(std::clamp(rendered[i], -1.0F, 1.0F) * 32767.0F));
+                std::lrint(std::clamp(rendered[i], -1.0F, 1.0F) * gain * 32767.0F));
         }
         done += part;
     }

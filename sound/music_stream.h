@@ -56,6 +56,9 @@ class MusicStream {
     void start(const std::vector<std::uint8_t>& bytes, const void* owner);
     void pause();
     void resume();
+    // The loudness in percent of the piece as rendered, from the next buffer on; 100 is the
+    // synthesizer's own output sample for sample.
+    void setLevel(int percent);
     // Silences the piece at once and forgets it.
     void halt();
     // Halts the piece if owner started it.
@@ -93,6 +96,8 @@ class MusicStream {
     // Made with the stream, so that the audio thread allocates nothing.
     std::vector<float> rendered_;
     std::vector<float> drained_;
+    // Read by the audio thread at every buffer, so changed without the render lock.
+    std::atomic<float> gain_{1.0F};
     std::atomic<std::int64_t> lastHoldNanoseconds_{0};
 };
 

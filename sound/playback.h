@@ -15,6 +15,9 @@ class Playback {
     virtual void stop() = 0;
     virtual void rewind() = 0;
     virtual void play() = 0;
+    // The loudness, in percent of the sound as recorded: 100 plays it sample for sample as it
+    // is, 0 silences it. Takes effect at once, on a sound already playing too.
+    virtual void setLevel(int percent) = 0;
 };
 
 }  // namespace vesprill

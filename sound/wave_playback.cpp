@@ -45,6 +45,10 @@ void WavePlayback::rewind() {
     Mix_HaltChannel(channel_);
 }
 
+void WavePlayback::setLevel(int percent) {
+    device_->setChannelLevel(channel_, percent);
+}
+
 void WavePlayback::play() {
     // A paused channel still counts as playing.
     if (Mix_Playing(channel_) == 0) {

@@ -25,6 +25,7 @@ class WavePlayback : public Playback {
     void stop() override;
     void rewind() override;
     void play() override;
+    void setLevel(int percent) override;
 
   private:
     std::shared_ptr<AudioDevice> device_;

@@ -5,8 +5,12 @@
 // recorded through SDL's disk audio driver and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -255,6 +259,164 @@ TEST_F(GameCuesTest, TwoQuickCorrectAnswersRestartTheChime) {
     }
     EXPECT_LT(second - first, length) << "the first chime was not cut short";
     EXPECT_LT(capture.peak(second + length, capture.length()), DiskCapture::kSilence);
+}
+
+double peakOf(const std::vector<std::int16_t>& samples) {
+    int loudest = 0;
+    for (std::int16_t sample : samples) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest / 32768.0;
+}
+
+double rmsOf(const std::vector<std::int16_t>& samples) {
+    double sum = 0;
+    for (std::int16_t sample : samples) {
+        sum += static_cast<double>(sample) * sample;
+    }
+    return std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0;
+}
+
+// A sound's samples as the mixer sends them at a level: each scaled by the channel's volume
+// out of 128 and cut toward zero.
+std::vector<std::int16_t> atLevel(std::vector<std::int16_t> samples, int percent) {
+    const int volume = (128 * percent + 50) / 100;
+    for (std::int16_t& sample : samples) {
+        sample = static_cast<std::int16_t>(sample * volume / 128);
+    }
+    return samples;
+}
+
+struct Level {
+    const char* name;
+    int percent;
+};
+
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.percent << " %";
+}
+
+class LevelTest : public GameCuesTest, public ::testing::WithParamInterface<Level> {
+  protected:
+    int percent() const { return GetParam().percent; }
+    // What was heard against what was recorded, in loudness.
+    void expectScaled(const std::vector<std::int16_t>& heard,
+                      const std::vector<std::int16_t>& recorded) const {
+        const double scale = percent() / 100.0;
+        record(heard);
+        EXPECT_NEAR(peakOf(heard) / peakOf(recorded), scale, 0.01) << "peak";
+        EXPECT_NEAR(rmsOf(heard) / rmsOf(recorded), scale, 0.01) << "RMS";
+    }
+    // Kept in the test's report (--gtest_output), where the levels heard can be read.
+    static void record(const std::vector<std::int16_t>& heard) {
+        RecordProperty("peak", std::to_string(peakOf(heard)));
+        RecordProperty("rms", std::to_string(rmsOf(heard)));
+    }
+};
+
+TEST_P(LevelTest, TheChimeSoundsAtTheEffectsLevel) {
+    const std::vector<std::int16_t> recorded = deviceSamples("next word.wav");
+    const std::vector<std::int16_t> expected = atLevel(recorded, percent());
+    deck.setLevels(percent(), 100);
+    quietGame();
+    capture.waitMilliseconds(100);
+    const std::int64_t answered = capture.mark();
+    answer(true);
+    const std::int64_t afterAnswer = capture.mark();
+    capture.waitMilliseconds(500);
+    finish();
+
+    if (percent() == 0) {
+        RecordProperty("peak", std::to_string(capture.peak(0, capture.length())));
+        EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
+        return;
+    }
+    // Sample for sample, and at 100 % the file itself.
+    const std::int64_t at = capture.find(expected, answered, within(answered, afterAnswer));
+    ASSERT_GE(at, 0) << "no whole chime at " << percent() << " %";
+    const auto frames = static_cast<std::int64_t>(recorded.size()) / capture.channels();
+    expectScaled(capture.excerpt(at, frames), recorded);
+}
+
+TEST_P(LevelTest, TheCountInVoiceSoundsAtTheEffectsLevel) {
+    const std::vector<std::int16_t> whole = deviceSamples("321go.wav");
+    // "さん", the first half second.
+    const std::vector<std::int16_t> opening(whole.begin(), whole.begin() + capture.frames(500) * 2);
+    window.music = false;
+    deck.setLevels(percent(), 100);
+    const std::int64_t start = capture.mark();
+    controller.startGame(1);
+    const std::int64_t started = capture.mark();
+    capture.waitMilliseconds(700);
+    finish();
+
+    if (percent() == 0) {
+        RecordProperty("peak", std::to_string(capture.peak(0, capture.length())));
+        EXPECT_LT(capture.peak(0, capture.length()), DiskCapture::kSilence);
+        return;
+    }
+    const std::int64_t at =
+        capture.find(atLevel(opening, percent()), start, within(start, started));
+    ASSERT_GE(at, 0) << "the count-in voice is not heard at " << percent() << " %";
+    expectScaled(capture.excerpt(at, capture.frames(500)), opening);
+}
+
+TEST_P(LevelTest, TheMusicSoundsAtTheMusicLevel) {
+    // The piece from its start at 100 %, then from its start again at the level: the one
+    // synthesizer renders each start anew, so the two agree in loudness, not to the bit.
+    const std::int64_t first = capture.mark();
+    deck.rewind(CueName::Music);
+    deck.play(CueName::Music);
+    capture.waitMilliseconds(500);
+    deck.rewind(CueName::Music);
+    deck.setLevels(100, percent());
+    capture.waitMilliseconds(100);
+    const std::int64_t second = capture.mark();
+    deck.play(CueName::Music);
+    capture.waitMilliseconds(500);
+    deck.rewind(CueName::Music);
+    finish();
+
+    const std::int64_t opening = capture.firstSound(first);
+    ASSERT_GE(opening, 0);
+    const std::vector<std::int16_t> full = capture.excerpt(opening, capture.frames(300));
+    if (percent() == 0) {
+        RecordProperty("peak", std::to_string(capture.peak(second, capture.length())));
+        EXPECT_LT(capture.peak(second, capture.length()), DiskCapture::kSilence);
+        return;
+    }
+    const std::int64_t again = capture.firstSound(second);
+    ASSERT_GE(again, 0);
+    const std::vector<std::int16_t> heard = capture.excerpt(again, capture.frames(300));
+    const double scale = percent() / 100.0;
+    record(heard);
+    EXPECT_NEAR(peakOf(heard) / peakOf(full), scale, 0.1 * scale) << "peak";
+    EXPECT_NEAR(rmsOf(heard) / rmsOf(full), scale, 0.05 * scale) << "RMS";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
+                         ::testing::Values(Level{"Full", 100}, Level{"Half", 50},
+                                           Level{"Silent", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameCuesTest, TheMusicsLevelChangesWhileItPlays) {
+    deck.rewind(CueName::Music);
+    deck.play(CueName::Music);
+    capture.waitMilliseconds(400);
+    const std::int64_t lowered = capture.mark();
+    deck.setLevels(100, 0);
+    const std::int64_t afterLowering = capture.mark();
+    capture.waitMilliseconds(400);
+    const std::int64_t raised = capture.mark();
+    deck.setLevels(100, 100);
+    const std::int64_t afterRaising = capture.mark();
+    capture.waitMilliseconds(400);
+    finish();
+
+    EXPECT_GT(capture.peak(0, lowered), kAudible);
+    // Within a buffer of the command, and from then on until it is raised again.
+    EXPECT_LT(capture.peak(afterLowering + late(), raised), DiskCapture::kSilence);
+    EXPECT_GT(capture.peak(afterRaising, capture.length()), kAudible);
 }
 
 }  // namespace
