@@ -14,6 +14,7 @@
 #include "app/own_phrase_file.h"
 #include "app/records_window_on_demand.h"
 #include "app/round_keeper.h"
+#include "app/volume_control.h"
 #include "app/weakest_words_offer.h"
 #include "game/time_of_day_seed.h"
 #include "readings/mecab_reading_source.h"
@@ -29,7 +30,11 @@ struct VesprillShell::Window {
                  [this](const std::string& message) { showErrorBox(&mainWindow, message); }),
           weakestWords(records, mainWindow),
           recordsWindow(recordsWindowModuleOfThisProgram(), records, mainWindow),
-          controller(mainWindow, cues, mainWindow, bank) {
+          controller(mainWindow, cues, mainWindow, bank),
+          volume(
+              mainWindow,
+              [&cues](const VolumeLevels& levels) { cues.setLevels(levels.effects, levels.music); },
+              [this] { controller.effectsLevelChosen(); }) {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
         controller.setReadingSource(&readings);
@@ -39,6 +44,7 @@ struct VesprillShell::Window {
         });
         mainWindow.setStartMenuOpening([this] { weakestWords.startMenuOpening(); });
         mainWindow.setShowRecordsHandler([this] { recordsWindow.present(); });
+        mainWindow.setShowVolumeHandler([this] { volume.present(); });
     }
     // The controller is destroyed first; whatever the window might still dispatch while it
     // is taken apart must find no controller rather than a dead one.
@@ -54,6 +60,7 @@ struct VesprillShell::Window {
     WeakestWordsOffer weakestWords;
     RecordsWindowOnDemand recordsWindow;
     GameController controller;
+    VolumeControl volume;
 };
 
 VesprillShell::VesprillShell(int& argc, char** argv) : argc_(argc), argv_(argv) {}
@@ -103,10 +110,11 @@ void VesprillShell::applyStoredPosition() {
     positionFile_.emplace(defaultPositionFilePath());
     const WindowPosition position = positionFile_->read();
     moveOntoScreens(window_->mainWindow, {position.x, position.y});
-    // The one other thing set.ini keeps for the window.
+    // The other things set.ini keeps for the window.
     readingsSetting_.emplace(positionFile_->path());
     readingsShownAtStart_ = readingsSetting_->read();
     window_->mainWindow.setReadingsShown(readingsShownAtStart_);
+    window_->volume.load(positionFile_->path());
 }
 
 void VesprillShell::seedGenerator() {
@@ -145,6 +153,7 @@ void VesprillShell::writePosition() {
         readingsSetting_->write(readingsShown);
         readingsShownAtStart_ = readingsShown;
     }
+    window_->volume.saveIfChanged();
 }
 
 }  // namespace vesprill

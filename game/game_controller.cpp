@@ -148,6 +148,14 @@ void GameController::voiceSwitched() {
     }
 }
 
+void GameController::effectsLevelChosen() {
+    // The chime, as a correct answer would sound it, so that the player hears the new level;
+    // the switch silences it here as everywhere.
+    if (switches_.voiceOn()) {
+        restartCue(CueName::Chime);
+    }
+}
+
 void GameController::musicSwitched() {
     if (!switches_.musicOn()) {
         cues_.stop(CueName::Music);

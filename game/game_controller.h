@@ -40,6 +40,7 @@ class GameController {
     void endTyping();                   // タイピングの終了 chosen
     void voiceSwitched();               // 音声を鳴らす chosen, after its tick has flipped
     void musicSwitched();               // ＢＧＭを鳴らす chosen, after its tick has flipped
+    void effectsLevelChosen();          // the voice and chime's level set in 音量
 
     // The own-words item, with the phrases just read from the player's file and their
     // readings, in the same order. They replace the own set the bank held; an empty list is

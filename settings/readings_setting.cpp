@@ -4,12 +4,12 @@
 #include "settings/readings_setting.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "settings/private_profile.h"
 #include "settings/profile_file.h"
 #include "settings/profile_integer.h"
+#include "settings/profile_update.h"
 
 namespace vesprill {
 
@@ -32,16 +32,9 @@ bool ReadingsSetting::read() const {
 }
 
 void ReadingsSetting::write(bool shown) const {
-    try {
-        // Read first and keep what a user added: an unreadable file is not overwritten.
-        PrivateProfile profile(loadProfileText(path_));
-        std::filesystem::create_directories(path_.parent_path());
+    updateProfileFile(path_, [shown](PrivateProfile& profile) {
         profile.setValue(kSection, kKey, shown ? "1" : "0");
-        saveProfileText(path_, profile.text());
-    } catch (const std::exception&) {
-        throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
-                                 " に書き込めません");
-    }
+    });
 }
 
 }  // namespace vesprill

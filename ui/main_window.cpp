@@ -187,6 +187,10 @@ void MainWindow::buildMenu() {
     readingsItem_ = item(settingsMenu_, "readingsItem", QStringLiteral("読みを表示"),
                          &MainWindow::onReadingsSwitched);
     readingsItem_->setCheckable(true);
+    // Below the ticks: the one item here that opens a window rather than flipping a switch.
+    settingsMenu_->addSeparator()->setObjectName("volumeSeparator");
+    volumeItem_ =
+        item(settingsMenu_, "volumeItem", QStringLiteral("音量…"), &MainWindow::onShowVolumeChosen);
 
     // Opened by the player or at a shortcut alike; the item may come or go as it opens.
     connect(startMenu_, &QMenu::aboutToShow, this, [this] {
@@ -474,6 +478,12 @@ void MainWindow::onWeakestWordsChosen() {
 void MainWindow::onShowRecordsChosen() {
     if (showRecordsHandler_) {
         showRecordsHandler_();
+    }
+}
+
+void MainWindow::onShowVolumeChosen() {
+    if (showVolumeHandler_) {
+        showVolumeHandler_();
     }
 }
 

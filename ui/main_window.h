@@ -61,6 +61,11 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
         showRecordsHandler_ = std::move(handler);
     }
 
+    // 音量… chosen.
+    void setShowVolumeHandler(std::function<void()> handler) {
+        showVolumeHandler_ = std::move(handler);
+    }
+
     // The 読みを表示 tick, as kept between runs.
     bool readingsShown() const;
     void setReadingsShown(bool shown);
@@ -112,6 +117,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onOwnWordsChosen();
     void onWeakestWordsChosen();
     void onShowRecordsChosen();
+    void onShowVolumeChosen();
     void onVoiceSwitched();
     void onMusicSwitched();
     void onReadingsSwitched();
@@ -137,6 +143,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QAction* voiceItem_ = nullptr;
     QAction* musicItem_ = nullptr;
     QAction* readingsItem_ = nullptr;
+    QAction* volumeItem_ = nullptr;
     QMenu* recordsMenu_ = nullptr;
     QAction* showRecordsItem_ = nullptr;
     QMenu* endMenu_ = nullptr;
@@ -169,6 +176,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     std::function<std::vector<std::string>()> readWeakestPhrases_;
     std::function<void()> startMenuOpening_;
     std::function<void()> showRecordsHandler_;
+    std::function<void()> showVolumeHandler_;
     void (MainWindow::*lastStart_)() = nullptr;
 };
 

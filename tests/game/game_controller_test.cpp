@@ -349,6 +349,21 @@ TEST_F(GameControllerTest, SwitchesStopTheirCuesOnlyWhenTurnedOff) {
     EXPECT_EQ(window.take(), Log{"stop music"});
 }
 
+TEST_F(GameControllerTest, ANewEffectsLevelIsHeardAsTheChimeUnlessTheVoiceIsOff) {
+    controller.effectsLevelChosen();
+    EXPECT_EQ(window.take(), (Log{"rewind chime", "play chime"}));
+    controller.startGame(StandardWords);
+    countIn();
+    window.take();
+    controller.effectsLevelChosen();  // mid-game: the round goes on untouched
+    EXPECT_EQ(window.take(), (Log{"rewind chime", "play chime"}));
+    EXPECT_EQ(controller.state(), GameState::Playing);
+
+    window.voice = false;
+    controller.effectsLevelChosen();
+    EXPECT_TRUE(window.take().empty());
+}
+
 TEST_F(GameControllerTest, AnUnknownCategoryIsRefusedBeforeAnythingChanges) {
     EXPECT_THROW(controller.startGame(3), std::invalid_argument);
     EXPECT_THROW(controller.startGame(-1), std::invalid_argument);

@@ -42,7 +42,10 @@ const std::vector<Menu> kMenuTree = {
      "設定",
      {{"voiceItem", "音声を鳴らす", true, true, true},
       {"musicItem", "ＢＧＭを鳴らす", true, true, true},
-      {"readingsItem", "読みを表示", true, false, true}}},
+      {"readingsItem", "読みを表示", true, false, true},
+      // The sound levels' dialog, below the ticks.
+      {"volumeSeparator", "", false, false, true},
+      {"volumeItem", "音量…", false, false, true}}},
     // The records' menu, between the settings and the end.
     {"recordsMenu", "記録", {{"showRecordsItem", "記録を見る", false, false, true}}},
     {"endMenu",
@@ -87,6 +90,7 @@ TEST_F(MenuTest, TreeHasItsCaptionsExactlyAndItsInitialStates) {
     EXPECT_TRUE(window.musicOn());
     EXPECT_FALSE(window.readingsShown());
     EXPECT_TRUE(menuItem("againSeparator")->isSeparator());
+    EXPECT_TRUE(menuItem("volumeSeparator")->isSeparator());
     EXPECT_EQ(menuItem("againItem")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
