@@ -33,6 +33,9 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     grid->addWidget(buttons, 2, 0, 1, 3);
 
+    // The keys move the first slider as soon as the window opens.
+    effects_->setFocus();
+
     connect(effects_, &QSlider::valueChanged, this, [this](int percent) {
         emit effectsLevelChanged(percent);
         // A drag is heard once, when the handle is let go.

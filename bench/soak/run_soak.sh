@@ -18,7 +18,10 @@ if [ ! -x "$build/bench/soak/soak_bench" ]; then
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The program keeps each round through the records module beside it, in a records file beside
+# it: both in the scratch folder, so the soak's rounds stay out of the build tree.
+cp "$build/bench/soak/soak_bench" "$build"/vesprill-records*.so "$scratch/"
 cd "$top/sounds"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch" \
     ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=4 \
-    "$build/bench/soak/soak_bench" "$games"
+    "$scratch/soak_bench" "$games"
