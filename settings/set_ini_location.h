@@ -11,8 +11,8 @@ namespace vesprill {
 // What the choice of set.ini's folder, and of the records' beside it, takes from the user's
 // environment.
 struct UserFolders {
-    std::string configHome;  // XDG_CONFIG_HOME; empty when unset
-    std::string home;        // the user's home folder; empty when unknown
+    std::string configHome;     // XDG_CONFIG_HOME; empty when unset
+    std::string home;           // the user's home folder; empty when unknown
     std::string dataHome = {};  // XDG_DATA_HOME; empty when unset
 };
 

@@ -25,11 +25,13 @@
 _x_pids=()
 
 # Under X, Qt's D-Bus thread leaves libdbus buffers allocated at exit (a plain QMainWindow
-# does it too); the sanitizer build would otherwise fail every run on the system library.
+# does it too); on PulseAudio, SDL's device-watching thread leaves a sink query of libpulse's
+# pending when the device closes. The sanitizer build would otherwise fail every run on the
+# system libraries.
 _suppress_system_leaks() {
     [ -z "$_x_lsan_file" ] || return 0
     _x_lsan_file=$(mktemp --suffix=.lsan)
-    printf 'leak:libdbus-1.so\n' >"$_x_lsan_file"
+    printf 'leak:libdbus-1.so\nleak:libpulse.so\n' >"$_x_lsan_file"
     chmod 644 "$_x_lsan_file"  # some tests run the program as another user
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$_x_lsan_file"
 }

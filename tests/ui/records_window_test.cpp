@@ -169,7 +169,8 @@ TEST_F(RecordsWindowTest, TheSetsWeakestPhrasesOnceAnsweredThreeTimes) {
 TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {
     for (int day = 0; day < 100; ++day) {
         for (int round = 0; round < 5; ++round) {
-            keep(StandardWords, kStart + day * kDay + round * std::int64_t{3'600'000}, 10 + round, 1000);
+            keep(StandardWords, kStart + day * kDay + round * std::int64_t{3'600'000}, 10 + round,
+                 1000);
         }
     }
     window.resize(760, 600);

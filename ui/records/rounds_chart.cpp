@@ -7,8 +7,8 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QImage>
-#include <QPainter>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -76,7 +76,10 @@ RoundsChart::RoundsChart(QWidget* parent)
         series->attachAxis(time_);
         series->attachAxis(words_);
     }
+    // The view comes with a chart of its own, which setChart lets go of rather than deletes.
+    QChart* original = QChartView::chart();
     setChart(chart);
+    delete original;
 }
 
 std::size_t RoundsChart::room() const {
