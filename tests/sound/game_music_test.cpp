@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,9 @@ std::string digestOf(const std::vector<std::int16_t>& samples) {
 constexpr const char* kPreviousRendering = "d379318c49bd078e";
 constexpr int kComparedMilliseconds = 20000;
 
-// With no delay asked for, the disk driver writes as fast as the mixer mixes. What is rendered
-// does not depend on the pace: the previous layer gave the same samples either way.
-class UnpacedDisk {
-  public:
-    UnpacedDisk() { setenv("SDL_DISKAUDIODELAY", "0", 1); }
-    ~UnpacedDisk() { unsetenv("SDL_DISKAUDIODELAY"); }
-    UnpacedDisk(const UnpacedDisk&) = delete;
-    UnpacedDisk& operator=(const UnpacedDisk&) = delete;
-};
-
 TEST(GameMusicTest, ThePieceRendersSampleForSampleAsBefore) {
     const SoundFolder folder;
+    // The previous layer gave the same samples at a sound card's pace and unpaced.
     const UnpacedDisk unpaced;
     DiskCapture capture(folder.path() / "capture.raw");
     ASSERT_EQ(capture.frequency(), 44100) << "the digest below is of a rendering at 44.1 kHz";
