@@ -68,7 +68,10 @@ TEST(GameMusicTest, ThePieceRendersSampleForSampleAsBefore) {
     EXPECT_EQ(digestOf(piece), kPreviousRendering)
         << "the game's music no longer renders sample for sample as it did: its first 20 s "
            "from the first note differ from the previous sound layer's, so the synthesizer's "
-           "settings, the soundfont's parts or the rounding of its output to 16 bits changed";
+           "settings, the soundfont's parts or the rounding of its output to 16 bits changed "
+           "(its first note came "
+        << onset - started << " frames after the command; " << capture.length()
+        << " frames captured)";
 }
 
 }  // namespace
