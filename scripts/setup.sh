@@ -14,6 +14,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-mixer-dev libfluidsynth-dev libjpeg62-turbo-dev
     libgtest-dev
+    # the sound tests' own ALSA sound card, which takes one sample format only
+    libasound2-dev
     # the rounds kept across runs
     libsqlite3-dev libsqlitecpp-dev
     # the player's phrases composed and told from kana (ICU); their readings from MeCab, whose

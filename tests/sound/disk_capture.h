@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -66,6 +67,16 @@ class DiskCapture {
     // Frames the device wrote before the counter was hooked in.
     std::int64_t lead_ = 0;
     std::vector<std::int16_t> samples_;
+};
+
+// While it lives, a disk device opened writes as fast as the mixer mixes rather than at the
+// pace of a sound card: what is mixed does not depend on the pace.
+class UnpacedDisk {
+  public:
+    UnpacedDisk() { setenv("SDL_DISKAUDIODELAY", "0", 1); }
+    ~UnpacedDisk() { unsetenv("SDL_DISKAUDIODELAY"); }
+    UnpacedDisk(const UnpacedDisk&) = delete;
+    UnpacedDisk& operator=(const UnpacedDisk&) = delete;
 };
 
 // The samples of a WAV file as the open device plays them.
