@@ -64,12 +64,14 @@ Reference takeReference() {
     CuePlayer music("リズム.mid");
     chime.open();
     music.open();
+    // Unpaced, the device may mix far ahead while this thread is held up: each wait counts
+    // from a mark taken after its command, within a buffer of where that cue begins.
     const std::int64_t chimed = capture.mark();
     chime.play();
-    waitForFrames(capture, chimed + chimeFrames + capture.frames(300));
+    waitForFrames(capture, capture.mark() + chimeFrames + capture.frames(300));
     const std::int64_t started = capture.mark();
     music.play();
-    waitForFrames(capture, started + capture.frames(kMusicMilliseconds + 500));
+    waitForFrames(capture, capture.mark() + capture.frames(kMusicMilliseconds + 500));
     chime.close();
     music.close();
     capture.finish();

@@ -51,8 +51,10 @@ TEST(GameMusicTest, ThePieceRendersSampleForSampleAsBefore) {
     music.open();
     const std::int64_t started = capture.mark();
     music.play();
-    // A second more than compared covers the piece's lead-in before its first note.
-    const std::int64_t enough = started + capture.frames(kComparedMilliseconds + 1000);
+    // A second more than compared covers the piece's lead-in before its first note. Unpaced,
+    // the device may mix far ahead while this thread is held up, so this counts from a mark
+    // taken after the command, within a buffer of where the piece begins.
+    const std::int64_t enough = capture.mark() + capture.frames(kComparedMilliseconds + 1000);
     for (int waited = 0; capture.mark() < enough && waited < 40000; waited += 10) {
         capture.waitMilliseconds(10);
     }
