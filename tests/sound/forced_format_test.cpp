@@ -58,8 +58,8 @@ Reference takeReference() {
     const SoundFolder folder;
     const UnpacedDisk unpaced;
     DiskCapture capture(folder.path() / "reference.raw");
-    const auto chimeFrames =
-        static_cast<std::int64_t>(deviceSamples("next word.wav").size()) / capture.channels();
+    const std::vector<std::int16_t> file = deviceSamples("next word.wav");
+    const auto chimeFrames = static_cast<std::int64_t>(file.size()) / capture.channels();
     CuePlayer chime("next word.wav");
     CuePlayer music("リズム.mid");
     chime.open();
@@ -82,7 +82,15 @@ Reference takeReference() {
         throw std::runtime_error("the disk device heard no chime or no music");
     }
     Reference reference;
-    reference.chime = capture.excerpt(chimeOnset, chimeFrames);
+    // The chime's own samples, as a 16-bit stereo device takes them: they are what the
+    // mixer sends at full level, and no timing of this capture can change them. Taken from
+    // its onset, as the card's are, and as long as the file, as the card's excerpt is.
+    const auto loud = std::find_if(file.begin(), file.end(), [](std::int16_t sample) {
+        return std::abs(int{sample}) > static_cast<int>(kOnset * 32768);
+    });
+    const auto lead = (loud - file.begin()) / capture.channels() * capture.channels();
+    reference.chime.assign(file.begin() + lead, file.end());
+    reference.chime.resize(file.size(), 0);
     reference.music = capture.excerpt(musicOnset, capture.frames(kMusicMilliseconds));
     reference.chimeMilliseconds = static_cast<int>(chimeFrames * 1000 / capture.frequency());
     return reference;
