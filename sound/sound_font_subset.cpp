@@ -423,6 +423,11 @@ std::optional<std::vector<std::uint8_t>> soundFontSubset(const std::string& path
         }
         points += playedEnd - start + kGuardPoints;
     }
+    // FluidSynth refuses a soundfont whose sample data holds no words, even one whose presets
+    // name no sample: such a part is declined, and the stack loads the file whole.
+    if (points == 0) {
+        return std::nullopt;
+    }
     append(sampleHeaders, lists[SampleHeaders].at(lists[SampleHeaders].count - 1), 46);
     const std::size_t sampleBytes = std::size_t{points} * 2;
 
