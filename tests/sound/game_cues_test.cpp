@@ -50,14 +50,14 @@ class GameCuesTest : public ::testing::Test {
         controller.submitAnswer(kEnterKey);
     }
 
-    // A running game with nothing sounding: the music unticked, and the count-in voice
-    // silenced by switching the voice off and on again.
+    // A running game with nothing sounding: the music unticked, and the voice switched off
+    // through the count-in and on again for the chime. (Switched off only after the count-in,
+    // the voice could be mixed for a buffer before it stopped.)
     void quietGame() {
         window.music = false;
+        window.voice = false;
         controller.startGame(0);
         endCountIn();
-        window.voice = false;
-        controller.voiceSwitched();
         window.voice = true;
         controller.voiceSwitched();
     }
