@@ -29,6 +29,8 @@ packages=(
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
     # end-to-end tests: a real X server, window manager and the tools to drive them
     xvfb openbox xdotool wmctrl x11-utils imagemagick
+    # the threads of a program whose window never came, shown in the test's log
+    gdb
     # checking the installed desktop entry and AppStream metadata
     desktop-file-utils appstream
     # every file's copyright and licence (REUSE)

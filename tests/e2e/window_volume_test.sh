@@ -21,7 +21,7 @@ cp "$program" "$workdir/vesprill"
 printf '[xy]\nx=40\ny=30\n' >"$workdir/set.ini"
 
 run() {
-    (cd "$1/sounds" && SDL_AUDIODRIVER=dummy "$workdir/vesprill") &
+    (cd "$1/sounds" && SDL_AUDIODRIVER=dummy exec "$workdir/vesprill") &
     pid=$!
     window=$(wait_for_window "VESPRILL Ver1.0")
     sleep 0.5

@@ -5,7 +5,8 @@
 # both torn down when the test's shell exits.
 #
 #   start_x_session            exports DISPLAY
-#   wait_for_window NAME [S]   prints the id of a window whose title is exactly NAME
+#   wait_for_window NAME [S]   prints the id of a window whose title is exactly NAME; when none
+#                              comes, shows the windows there are and the program's threads
 #   wait_for_exit PID [S]      waits for the process (call it directly, not in $(...)) and
 #                              leaves its status in exit_status
 #   close_window ID            asks the window manager to close it, as the close button does
@@ -141,7 +142,23 @@ wait_for_window() {
         sleep 0.1
     done
     echo "no window titled '$name' within ${seconds}s" >&2
+    _report_missing_window
     return 1
+}
+
+# What was on the screen, and where each copy of the program on this display was, so that
+# a window that never came can be explained from the test's log alone.
+_report_missing_window() {
+    echo "windows on $DISPLAY:" >&2
+    xwininfo -root -tree 2>&1 | grep -E '^ +0x' | grep -v 'has no name' | head -n 20 >&2 || true
+    local program
+    for program in $(pgrep -x vesprill); do
+        tr '\0' '\n' <"/proc/$program/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" ||
+            continue
+        echo "threads of process $program:" >&2
+        gdb -p "$program" -batch -ex 'thread apply all bt' 2>&1 |
+            grep -E '^(Thread|#)' | cut -c1-160 >&2 || true
+    done
 }
 
 wait_for_exit() {
