@@ -151,7 +151,11 @@ wait_for_window() {
 _report_missing_window() {
     echo "windows on $DISPLAY:" >&2
     xwininfo -root -tree 2>&1 | grep -E '^ +0x' | grep -v 'has no name' | head -n 20 >&2 || true
-    local program
+    local id program
+    for id in $(xdotool search --name 'VESPRILL' 2>/dev/null); do
+        echo "$id $(xdotool getwindowname "$id"): $(xwininfo -id "$id" | grep 'Map State')" >&2
+    done
+    kill -0 "$_x_wm_pid" 2>/dev/null || echo "the window manager has ended" >&2
     for program in $(pgrep -x vesprill); do
         tr '\0' '\n' <"/proc/$program/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" ||
             continue
