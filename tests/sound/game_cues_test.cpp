@@ -18,6 +18,7 @@
 #include "game/game_controller.h"
 #include "game/game_texts.h"
 #include "game/phrase_bank.h"
+#include "sound/audio_device.h"
 #include "sound/cue_player.h"
 #include "tests/sound/disk_capture.h"
 #include "tests/sound/quiet_window.h"
@@ -146,8 +147,10 @@ TEST_P(MusicTest, MusicFromTheEndOfTheCountInUntilStopped) {
     const std::int64_t countInEnded = capture.mark();
     capture.waitMilliseconds(600);
     GetParam().action(*this);
-    // Taken after the command, so everything later was mixed with the music stopped.
-    const std::int64_t stopped = capture.mark();
+    // Taken after the command. The music's pause waits for the stream's lock, not the
+    // device's: the buffer the mixer was rendering it into may be counted only after this
+    // mark, and everything from the next one on was mixed with the music stopped.
+    const std::int64_t stopped = capture.mark() + AudioDevice::kBufferFrames;
     capture.waitMilliseconds(300);
     finish();
 
