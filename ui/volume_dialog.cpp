@@ -80,12 +80,4 @@ void VolumeDialog::setLevels(int effects, int music) {
     music_->setValue(music);
 }
 
-int VolumeDialog::effectsLevel() const {
-    return effects_->value();
-}
-
-int VolumeDialog::musicLevel() const {
-    return music_->value();
-}
-
 }  // namespace vesprill

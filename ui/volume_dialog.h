@@ -19,8 +19,6 @@ class VolumeDialog : public QDialog {
 
     // Moves the sliders without a signal.
     void setLevels(int effects, int music);
-    int effectsLevel() const;
-    int musicLevel() const;
 
   signals:
     // Every step of either slider, while it is dragged too.

@@ -19,11 +19,6 @@ command -v pulseaudio >/dev/null && command -v parec >/dev/null || {
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
 scratch_dir server
 export XDG_RUNTIME_DIR="$server/runtime" HOME="$server/home"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"

@@ -13,11 +13,6 @@ start_x_session
 start_program "$program" "$2"
 sleep 0.5
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
 [ "$title" = "VESPRILL Ver1.0" ] || fail "title is '$title'"
 

@@ -10,11 +10,6 @@ program="$1"
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/input_method_session.sh"
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
 start_x_session
 scratch_dir workdir
 cp "$program" "$workdir/vesprill"

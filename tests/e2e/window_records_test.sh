@@ -14,11 +14,6 @@ program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x_session.sh"
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
 start_x_session
 start_accessibility_bus
 

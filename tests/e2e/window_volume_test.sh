@@ -10,11 +10,6 @@ set -euo pipefail
 program="$1"
 source "$(dirname "$0")/x_session.sh"
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
 start_x_session
 scratch_dir workdir
 cp "$program" "$workdir/vesprill"

@@ -4,6 +4,7 @@
 # Sourced by end-to-end tests: a real X server (Xvfb) with a real window manager (openbox),
 # both torn down when the test's shell exits.
 #
+#   fail MESSAGE...            says why on standard error and ends the test as failed
 #   start_x_session            exports DISPLAY
 #   wait_for_window NAME [S]   prints the id of a window whose title is exactly NAME; when none
 #                              comes, shows the windows there are and the program's threads
@@ -24,6 +25,11 @@
 #                              for the programs started after it
 
 _x_pids=()
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 # Under X, Qt's D-Bus thread leaves libdbus buffers allocated at exit (a plain QMainWindow
 # does it too); on PulseAudio, SDL's device-watching thread leaves a sink query of libpulse's
