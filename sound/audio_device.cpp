@@ -117,12 +117,20 @@ void AudioDevice::releaseChannel(int channel) {
 
 void AudioDevice::setChannelLevel(int channel, int percent) {
     const int volume = (MIX_MAX_VOLUME * std::clamp(percent, 0, 100) + 50) / 100;
-    // The mixer reads a channel's volume while it mixes and takes no lock to change it. The
-    // device's lock is held already while it rests, and may be taken again.
+    betweenBuffers([channel, volume] { Mix_Volume(channel, volume); });
+}
+
+void AudioDevice::pauseChannel(int channel) {
+    // Without the lock, a buffer being mixed as the pause came could still carry the sound.
+    betweenBuffers([channel] { Mix_Pause(channel); });
+}
+
+void AudioDevice::betweenBuffers(const std::function<void()>& change) {
+    // The device's lock is held already while it rests, and may be taken again.
     if (deviceId_ != 0) {
         SDL_LockAudioDevice(deviceId_);
     }
-    Mix_Volume(channel, volume);
+    change();
     if (deviceId_ != 0) {
         SDL_UnlockAudioDevice(deviceId_);
     }

@@ -44,6 +44,8 @@ class AudioDevice {
     // The channel's loudness in percent of its sound as recorded, changed between two of the
     // mixer's buffers.
     void setChannelLevel(int channel, int percent);
+    // Holds the channel's sound where it is: nothing more of it is mixed once this returns.
+    void pauseChannel(int channel);
 
     // How long the output must have been silent, with nothing playing, before the device
     // offers to rest.
@@ -65,6 +67,9 @@ class AudioDevice {
   private:
     AudioDevice();
     static void watchOutput(int channel, void* stream, int length, void* self);
+    // Runs change between two of the mixer's buffers, for the mixer's settings that it reads
+    // while it mixes and changes without a lock of its own.
+    void betweenBuffers(const std::function<void()>& change);
 
     int frequency_ = 0;
     std::vector<bool> claimed_;

@@ -38,7 +38,7 @@ WavePlayback::~WavePlayback() {
 }
 
 void WavePlayback::stop() {
-    Mix_Pause(channel_);
+    device_->pauseChannel(channel_);
 }
 
 void WavePlayback::rewind() {

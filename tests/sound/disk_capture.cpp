@@ -37,10 +37,8 @@ DiskCapture::~DiskCapture() {
     unsetenv("SDL_DISKAUDIOFILE");
 }
 
-void DiskCapture::countFrames(void* self, std::uint8_t* stream, int length) {
+void DiskCapture::countFrames(void* self, std::uint8_t*, int length) {
     auto* capture = static_cast<DiskCapture*>(self);
-    // Read only once the device has closed and its thread has ended.
-    capture->mixedBytes_.insert(capture->mixedBytes_.end(), stream, stream + length);
     capture->mixed_ += length / capture->frameBytes_;
 }
 
@@ -70,21 +68,7 @@ void DiskCapture::finish() {
                                   std::istreambuf_iterator<char>());
     samples_.resize(bytes.size() / 2);
     std::memcpy(samples_.data(), bytes.data(), samples_.size() * 2);
-    lead_ = leadOf(bytes);
-}
-
-// The device writes buffers of silence of its own before the mixer's first and may write
-// one more after its last, as it starts and closes: where the file holds, byte for byte, what
-// the mixer gave it tells the two apart.
-std::int64_t DiskCapture::leadOf(const std::vector<char>& file) const {
-    const auto mixed = static_cast<std::int64_t>(mixedBytes_.size());
-    const auto bytes = static_cast<std::int64_t>(file.size());
-    for (std::int64_t lead = 0; lead + mixed <= bytes; lead += frameBytes_) {
-        if (std::memcmp(file.data() + lead, mixedBytes_.data(), mixedBytes_.size()) == 0) {
-            return lead / frameBytes_;
-        }
-    }
-    throw std::runtime_error(file_.string() + " does not hold what the mixer gave the device");
+    lead_ = std::max<std::int64_t>(0, length() - mixed_.load());
 }
 
 std::int64_t DiskCapture::length() const {

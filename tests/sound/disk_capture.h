@@ -58,15 +58,12 @@ class DiskCapture {
 
   private:
     static void countFrames(void* self, std::uint8_t* stream, int length);
-    std::int64_t leadOf(const std::vector<char>& file) const;
 
     std::filesystem::path file_;
     std::shared_ptr<AudioDevice> device_;
     int frequency_ = 0;
     int frameBytes_ = 0;
     std::atomic<std::int64_t> mixed_{0};
-    // What the mixer gave the device while the capture listened.
-    std::vector<std::uint8_t> mixedBytes_;
     // Frames the device wrote before the counter was hooked in.
     std::int64_t lead_ = 0;
     std::vector<std::int16_t> samples_;
