@@ -101,15 +101,39 @@ _start_window_manager() {
     openbox --sm-disable >"$wm_log" 2>&1 &
     _x_wm_pid=$!
     _x_pids+=("$_x_wm_pid")
-    # openbox announces itself on the root window once it manages windows.
+    # openbox announces itself on the root window as it begins to start; a window mapped
+    # before it has finished could be left unmapped, never managed (seen on loaded machines:
+    # the program ran on, its window never shown). It is ready once it has shown a window of
+    # its own choosing, here xev's, which is mapped again until it is.
+    local announced="" probe="" probe_since=0
     for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         kill -0 "$_x_wm_pid" 2>/dev/null || break
+        if [ -z "$announced" ]; then
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+                announced=1
+        elif [ -z "$probe" ]; then
+            xev -geometry 1x1+0+0 -name vesprill-wm-probe >/dev/null 2>&1 &
+            probe=$!
+            probe_since=$SECONDS
+        elif [ -n "$(xdotool search --onlyvisible --name '^vesprill-wm-probe$' 2>/dev/null)" ]; then
+            _stop_probe "$probe"
+            return 0
+        elif [ $((SECONDS - probe_since)) -ge 2 ]; then
+            _stop_probe "$probe"
+            probe=""
+        fi
         sleep 0.1
     done
+    _stop_probe "$probe"
     echo "openbox did not start on $DISPLAY:" >&2
     cat "$wm_log" >&2
     return 1
+}
+
+_stop_probe() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 # Also forgets the process, so that the clean-up at exit cannot signal whatever process
@@ -161,14 +185,23 @@ _report_missing_window() {
     for id in $(xdotool search --name 'VESPRILL' 2>/dev/null); do
         echo "$id $(xdotool getwindowname "$id"): $(xwininfo -id "$id" | grep 'Map State')" >&2
     done
-    kill -0 "$_x_wm_pid" 2>/dev/null || echo "the window manager has ended" >&2
+    if kill -0 "$_x_wm_pid" 2>/dev/null; then
+        echo "the window manager's threads:" >&2
+        _print_stacks "$_x_wm_pid"
+    else
+        echo "the window manager has ended" >&2
+    fi
     for program in $(pgrep -x vesprill); do
         tr '\0' '\n' <"/proc/$program/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" ||
             continue
         echo "threads of process $program:" >&2
-        gdb -p "$program" -batch -ex 'thread apply all bt' 2>&1 |
-            grep -E '^(Thread|#)' | cut -c1-160 >&2 || true
+        _print_stacks "$program"
     done
+}
+
+_print_stacks() {
+    gdb -p "$1" -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' |
+        cut -c1-160 >&2 || true
 }
 
 wait_for_exit() {
