@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/answer_match.h"
 #include "game/game_texts.h"
 #include "game/phrase_list_digest.h"
 
@@ -111,9 +112,8 @@ void GameController::submitAnswer(int virtualKey) {
     if (virtualKey != kEnterKey || !clockRunning_) {
         return;
     }
-    // Exact, character for character: no trimming, no folding of case or width.
     const std::string answer = display_.answerText();
-    if (answer != phraseLine_) {
+    if (!answerMatches(answer, phraseLine_)) {
         // An empty box is a stray Enter, not an attempt.
         if (!answer.empty()) {
             tally_.missed();

@@ -6,72 +6,24 @@
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
+#include <cstdint>
 #include <cstdio>
+
+#include "game/anki_export.h"
+#include "game/code_points.h"
+#include "game/furigana.h"
+#include "game/html_text.h"
+#include "game/phrase_file_encoding.h"
+#include "game/text_blanks.h"
 
 namespace vesprill {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-
 std::string lineLabel(int line) {
     return "phrases.txt の " + std::to_string(line) + " 行目";
-}
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Decodes one well-formed UTF-8 line into code points; false on any ill-formed sequence
-// (stray continuation bytes, overlong forms, surrogates, values past U+10FFFF, a sequence cut
-// short).
-bool decodeUtf8(std::string_view text, std::u32string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t cp = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (text.size() - i < static_cast<std::size_t>(length)) {
-            return false;
-        }
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high) {
-            return false;
-        }
-        for (int k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (!isContinuation(byte)) {
-                return false;
-            }
-            cp = (cp << 6) | (byte & 0x3F);
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
 }
 
 bool isControl(char32_t cp) {
@@ -88,29 +40,6 @@ std::string hexCodePoint(char32_t cp) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
     return buffer;
-}
-
-// Drops the blanks at both ends, in bytes; the line is known to be well-formed UTF-8.
-std::string_view trimmed(std::string_view line) {
-    for (;;) {
-        if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            line.remove_prefix(1);
-        } else if (line.starts_with(kIdeographicSpace)) {
-            line.remove_prefix(kIdeographicSpace.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
-            line.remove_suffix(1);
-        } else if (line.ends_with(kIdeographicSpace)) {
-            line.remove_suffix(kIdeographicSpace.size());
-        } else {
-            break;
-        }
-    }
-    return line;
 }
 
 // Composed, as input methods commit it: が typed is U+304C, never か and U+3099.
@@ -131,75 +60,95 @@ std::string composed(std::string_view text) {
     return out;
 }
 
-// A field's text, checked and composed; the line is known to be well-formed UTF-8.
-std::string checkedField(std::string_view field, int lineNumber, std::u32string& codePoints) {
-    decodeUtf8(field, codePoints);
-    for (char32_t cp : codePoints) {
+// A phrase or reading, its end blanks dropped already, checked and composed. Blanks inside
+// other than the two a player types would make the phrase one nobody can enter.
+std::string checkedField(std::string_view field, int lineNumber) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(field.data());
+    const auto length = static_cast<std::int32_t>(field.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_UNSAFE(bytes, i, c);
+        const auto cp = static_cast<char32_t>(c);
         if (isControl(cp)) {
             throw PhraseTextError(lineLabel(lineNumber) + "に制御文字（" + hexCodePoint(cp) +
                                   "）があります。");
         }
-        if (isFormat(cp)) {
+        if (isFormat(cp) || (isEndBlank(cp) && !isTypedBlank(cp))) {
             throw PhraseTextError(lineLabel(lineNumber) + "に入力できない文字（" +
                                   hexCodePoint(cp) + "）があります。");
         }
     }
-    std::string text = composed(field);
-    decodeUtf8(text, codePoints);
-    return text;
+    return composed(field);
+}
+
+// What a field shows: its HTML read when the header says the fields are HTML, or when it says
+// nothing and the field holds tags; Anki's sound references gone wherever they are.
+std::string shownText(std::string_view field, FieldMarkup markup) {
+    if (markup == FieldMarkup::Html || (markup == FieldMarkup::Unsaid && holdsHtmlTags(field))) {
+        return withoutSoundReferences(htmlShownText(field));
+    }
+    return withoutSoundReferences(field);
+}
+
+// The reading among the fields after the phrase: the first of kana alone, or in furigana that
+// shows the phrase. Any other field, a meaning or a note, is passed over.
+std::string readingAmong(const std::vector<std::string>& fields, std::string_view phrase,
+                         FieldMarkup markup) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::string shown = shownText(fields[i], markup);
+        const std::string_view field = withoutEndBlanks(shown);
+        if (const auto furigana = readFurigana(field)) {
+            if (composed(withoutEndBlanks(furigana->text)) == phrase &&
+                isKanaReading(withoutEndBlanks(furigana->reading))) {
+                return std::string(withoutEndBlanks(furigana->reading));
+            }
+        } else if (isKanaReading(field)) {
+            return std::string(field);
+        }
+    }
+    return {};
+}
+
+void checkLength(const std::string& text, int lineNumber, bool reading) {
+    const int length = codePointCount(text);
+    if (length <= kMaxOwnPhraseLength) {
+        return;
+    }
+    const std::string limit = std::to_string(kMaxOwnPhraseLength);
+    throw PhraseTextError(lineLabel(lineNumber) + (reading ? "の読みは " : "は ") +
+                          std::to_string(length) + " 文字あります。" +
+                          (reading ? "読みは " : "単語は ") + limit + " 文字までです。");
 }
 
 }  // namespace
 
 PhraseList parsePhraseList(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
+    const std::string text = phraseFileText(bytes);
+    AnkiExportReader reader(text);
     PhraseList list;
-    std::u32string codePoints;
-    int lineNumber = 0;
-    while (!bytes.empty()) {
-        ++lineNumber;
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
+    ExportNote note;
+    while (list.phrases.size() < static_cast<std::size_t>(kMaxOwnPhrases) && reader.next(note)) {
+        const std::string shownPhrase = shownText(note.fields.front(), reader.markup());
+        std::string_view phraseField = withoutEndBlanks(shownPhrase);
+        std::string reading;
+        const auto furigana = readFurigana(phraseField);
+        if (furigana) {
+            phraseField = withoutEndBlanks(furigana->text);
+            if (isKanaReading(withoutEndBlanks(furigana->reading))) {
+                reading = withoutEndBlanks(furigana->reading);
+            }
         }
-        // Comments too: a file that is not UTF-8 is refused as a whole.
-        if (!decodeUtf8(line, codePoints)) {
-            throw PhraseTextError(lineLabel(lineNumber) + "は UTF-8 ではありません。");
-        }
-        line = trimmed(line);
-        if (line.empty() || line.front() == '#') {
+        // A note whose phrase was a picture or a sound alone has nothing to type.
+        if (phraseField.empty()) {
             continue;
         }
-        const std::size_t phraseEnd = line.find('\t');
-        const std::string phrase =
-            checkedField(trimmed(line.substr(0, phraseEnd)), lineNumber, codePoints);
-        const std::size_t phraseLength = codePoints.size();
-        std::string reading;
-        if (phraseEnd != std::string_view::npos) {
-            const std::string_view rest = line.substr(phraseEnd + 1);
-            reading =
-                checkedField(trimmed(rest.substr(0, rest.find('\t'))), lineNumber, codePoints);
+        const std::string phrase = checkedField(phraseField, note.line);
+        if (reading.empty()) {
+            reading = readingAmong(note.fields, phrase, reader.markup());
         }
-        const std::size_t readingLength = reading.empty() ? 0 : codePoints.size();
-        if (phraseLength > static_cast<std::size_t>(kMaxOwnPhraseLength)) {
-            throw PhraseTextError(lineLabel(lineNumber) + "は " + std::to_string(phraseLength) +
-                                  " 文字あります。単語は " + std::to_string(kMaxOwnPhraseLength) +
-                                  " 文字までです。");
-        }
-        if (readingLength > static_cast<std::size_t>(kMaxOwnPhraseLength)) {
-            throw PhraseTextError(lineLabel(lineNumber) + "の読みは " +
-                                  std::to_string(readingLength) + " 文字あります。読みは " +
-                                  std::to_string(kMaxOwnPhraseLength) + " 文字までです。");
-        }
-        if (list.phrases.size() == static_cast<std::size_t>(kMaxOwnPhrases)) {
-            throw PhraseTextError(lineLabel(lineNumber) + "は " +
-                                  std::to_string(kMaxOwnPhrases + 1) + " 個目の単語です。単語は " +
-                                  std::to_string(kMaxOwnPhrases) + " 個までです。");
-        }
+        reading = checkedField(reading, note.line);
+        checkLength(phrase, note.line, false);
+        checkLength(reading, note.line, true);
         list.phrases.push_back(phrase);
         list.readings.push_back(std::move(reading));
     }

@@ -395,6 +395,18 @@ TEST_F(GameControllerTest, PlaysAGameOnTheOwnSet) {
     EXPECT_EQ(controller.state(), GameState::Stopped);
 }
 
+TEST_F(GameControllerTest, APhraseWithAWaveDashIsAnsweredWithEitherInputMethodsTilde) {
+    controller.startOwnGame({"10時\u301C12時"});
+    countIn();
+    answer("10時~12時");
+    EXPECT_EQ(controller.score(), 0);
+    answer("10時\uFF5E12時");  // Anthy's
+    EXPECT_EQ(controller.score(), 1);
+    answer("10時\u301C12時");  // Mozc's
+    EXPECT_EQ(controller.score(), 2);
+    EXPECT_EQ(controller.phraseLine(), "10時\u301C12時");
+}
+
 TEST_F(GameControllerTest, AnEmptyOwnSetIsRefusedAndTheRunningGameGoesOn) {
     controller.startOwnGame({"犬"});
     controller.startGame(Conversation);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace vesprill {
@@ -224,6 +225,25 @@ TEST(PhraseBankTest, OwnPicksStayInTheListAndReachAllOfIt) {
         seen.insert(picked);
     }
     EXPECT_EQ(seen.size(), own.size());
+}
+
+TEST(PhraseBankTest, ADeckOfAHundredThousandIsDrawnAmongAllOfIt) {
+    PhraseBank bank = filledBank(86399999);
+    std::vector<std::string> deck;
+    deck.reserve(100000);
+    for (int i = 0; i < 100000; ++i) {
+        deck.push_back(std::to_string(i));
+    }
+    bank.setOwnPhrases(deck);
+    LcgRandom expected;
+    expected.seed(86399999);
+    std::set<int> tenths;
+    for (int i = 0; i < 1000; ++i) {
+        const int index = std::stoi(bank.pickPhrase(OwnWords));
+        ASSERT_EQ(static_cast<std::uint32_t>(index), expected.draw(100000));
+        tenths.insert(index / 10000);
+    }
+    EXPECT_EQ(tenths.size(), 10u);
 }
 
 TEST(PhraseBankTest, NoOwnPickBeforeALoadAndNoneAfterRelease) {

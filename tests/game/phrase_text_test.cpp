@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(PhraseTextTest, ReadsEachFormatRule) {
          {"ﾃﾚﾋﾞ", "ゲーム", "ABCａｂｃ", "…。"}},
         {"duplicates kept, each a draw of its own", "机\n机\n", {"机", "机"}},
         {"four-byte characters", "𠮷野家\n", {"𠮷野家"}},
+        {"UTF-16 with its byte-order mark", std::string("\xFF\xFE\x4C\x30", 4), {"\u304C"}},
         {"64 characters", std::string(64, 'a'), {std::string(64, 'a')}},
         {"64 kanji, the blanks around them not counted",
          "\u3000\u3000" + repeated("字", 64) + "  \t",
@@ -79,43 +81,46 @@ struct Refused {
     std::string message;
 };
 
-std::string thousandPhrasesThen(const std::string& rest) {
-    return repeated("机\n", kMaxOwnPhrases) + rest;
-}
+const std::string kMark = "\xEF\xBB\xBF";
 
 TEST(PhraseTextTest, RefusesWithAMessageNamingTheLine) {
     const Refused cases[] = {
-        // Not UTF-8: every ill-formed kind, and in a comment line too.
-        {"Latin-1 byte", "テレビ\ncaf\xE9\n", "phrases.txt の 2 行目は UTF-8 ではありません。"},
-        {"Shift_JIS text", "\x83\x65\x83\x8C\x83\x72\n",
-         "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"stray continuation byte", "a\n\n\n\n\n\n\x80\n",
-         "phrases.txt の 7 行目は UTF-8 ではありません。"},
-        {"sequence cut short at the line end", "\xE3\x81\n",
-         "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"sequence cut short at the file end", "机\n\xE3",
+        // Not UTF-8, in a file marked as UTF-8: every ill-formed kind, and in a comment line
+        // too.
+        {"Latin-1 byte", kMark + "テレビ\ncaf\xE9\n",
          "phrases.txt の 2 行目は UTF-8 ではありません。"},
-        {"overlong slash", "\xC0\xAF", "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"overlong three-byte form", "\xE0\x80\xAF",
+        {"Shift_JIS text", kMark + "\x83\x65\x83\x8C\x83\x72\n",
          "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"surrogate half", "\xED\xA0\x80", "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"past U+10FFFF", "\xF4\x90\x80\x80", "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"lead byte F5", "\xF5\x80\x80\x80", "phrases.txt の 1 行目は UTF-8 ではありません。"},
-        {"in a comment", "机\n# caf\xE9\n", "phrases.txt の 2 行目は UTF-8 ではありません。"},
-        {"UTF-16 with its byte-order mark", std::string("\xFF\xFE\x4C\x30", 4),
+        {"stray continuation byte", kMark + "a\n\n\n\n\n\n\x80\n",
+         "phrases.txt の 7 行目は UTF-8 ではありません。"},
+        {"sequence cut short at the line end", kMark + "\xE3\x81\n",
          "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"sequence cut short at the file end", kMark + "机\n\xE3",
+         "phrases.txt の 2 行目は UTF-8 ではありません。"},
+        {"overlong slash", kMark + "\xC0\xAF", "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"overlong three-byte form", kMark + "\xE0\x80\xAF",
+         "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"surrogate half", kMark + "\xED\xA0\x80",
+         "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"past U+10FFFF", kMark + "\xF4\x90\x80\x80",
+         "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"lead byte F5", kMark + "\xF5\x80\x80\x80",
+         "phrases.txt の 1 行目は UTF-8 ではありません。"},
+        {"in a comment", kMark + "机\n# caf\xE9\n",
+         "phrases.txt の 2 行目は UTF-8 ではありません。"},
+        // Without the mark, a file that is not UTF-8 at all is asked to be saved as UTF-8.
+        {"Shift_JIS text without a mark",
+         "\x83\x65\x83\x8C\x83\x72\n\x97\xE2\x91\xA0\x8C\xC9\n\x8E\xA9\x93\xAE\x8E\xD4\n\x93\x64"
+         "\x8E\xD4\n"
+         "\x8D\x82\x91\xAC\x93\xB9\x98\x48\n\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\n",
+         "phrases.txt は UTF-8 で保存してください（Shift_JIS のようです）。"},
+        {"a stray byte without a mark", "\x80", "phrases.txt は UTF-8 で保存してください。"},
 
         // No phrases.
         {"empty file", "", "phrases.txt に単語がありません。"},
         {"byte-order mark only", "\xEF\xBB\xBF", "phrases.txt に単語がありません。"},
         {"comments and blanks only", "# 単語\n\n\u3000\t \r\n#\n",
          "phrases.txt に単語がありません。"},
-
-        // Too many.
-        {"1001 phrases", thousandPhrasesThen("机\n"),
-         "phrases.txt の 1001 行目は 1001 個目の単語です。単語は 1000 個までです。"},
-        {"the 1001st after comments", "# a\n\n" + thousandPhrasesThen("# b\n\n机\n"),
-         "phrases.txt の 1005 行目は 1001 個目の単語です。単語は 1000 個までです。"},
 
         // Too long: refused, not cut.
         {"65 characters", "机\n" + std::string(65, 'a'),
@@ -139,7 +144,7 @@ TEST(PhraseTextTest, RefusesWithAMessageNamingTheLine) {
         {"C1 control", "机\xC2\x85", "phrases.txt の 1 行目に制御文字（U+0085）があります。"},
         {"form feed", "机\n\n\f\n", "phrases.txt の 3 行目に制御文字（U+000C）があります。"},
 
-        {"the first fault in the file is the one named", "机\n" + std::string(65, 'a') + "\n\xFF\n",
+        {"the first fault in the file is the one named", "机\n" + std::string(65, 'a') + "\n\x01\n",
          "phrases.txt の 2 行目は 65 文字あります。単語は 64 文字までです。"},
     };
     for (const Refused& c : cases) {
@@ -169,9 +174,13 @@ TEST(PhraseTextTest, ATabEndsThePhraseAndTheNextFieldIsItsReading) {
          {"ばら"}},
         {"blanks inside a reading kept", "お風呂\tお ふろ\n", {"お風呂"}, {"お ふろ"}},
         {"an empty reading is none",
-         "薔薇\t\t花\n憂鬱\t \u3000 \tゆううつ",
+         "薔薇\t\t花\n憂鬱\t \u3000 \tmelancholy",
          {"薔薇", "憂鬱"},
          {"", ""}},
+        {"the first field of kana after an empty one is the reading",
+         "憂鬱\t \u3000 \tゆううつ",
+         {"憂鬱"},
+         {"ゆううつ"}},
         {"further fields ignored, whatever they hold",
          "薔薇\tばら\t花\t\x01\r\u200Bタグ",
          {"薔薇"},
@@ -270,6 +279,211 @@ TEST(PhraseTextTest, RefusesWhatNoInputMethodCommitsAndLongOrBrokenReadings) {
     }
     // Comments are not phrases: nothing in them is refused but a file that is not UTF-8.
     EXPECT_EQ(parsePhraseText("# \u200B\x01\n机"), Phrases{"机"});
+}
+
+// Every character ICU calls white space but the line-ending controls (which are refused as
+// control characters wherever they stand).
+const char32_t kEndBlanks[] = {
+    0x0009, 0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+    0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
+};
+
+std::string utf8Of(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+TEST(PhraseTextTest, EveryBlankIsDroppedAtTheEndsAndOnlyTypedOnesStandInside) {
+    for (const char32_t cp : kEndBlanks) {
+        const std::string blank = utf8Of(cp);
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(cp));
+        const PhraseList list =
+            parsePhraseList("日本語" + blank + "\n" + blank + blank + "猫\t" + blank + "ねこ" +
+                            blank + blank + "\n" + blank + "\n");
+        EXPECT_EQ(list.phrases, (Phrases{"日本語", "猫"}));
+        EXPECT_EQ(list.readings, (Phrases{"", "ねこ"}));
+        if (cp == U' ' || cp == U'\u3000') {
+            EXPECT_EQ(parsePhraseText("日本" + blank + "語"), Phrases{"日本" + blank + "語"});
+            continue;
+        }
+        if (cp == U'\t') {
+            continue;  // a tab inside ends the phrase
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        // The Ogham space mark is of a script of its own: a field with one inside is no reading.
+        const std::string inReading = "机\n猫\tね" + blank + "こ\n";
+        if (cp == 0x1680) {
+            EXPECT_EQ(parsePhraseList(inReading).readings, (Phrases{"", ""}));
+        }
+        for (const std::string& line :
+             cp == 0x1680 ? std::vector<std::string>{"机\n日本" + blank + "語\n"}
+                          : std::vector<std::string>{"机\n日本" + blank + "語\n", inReading}) {
+            try {
+                parsePhraseList(line);
+                ADD_FAILURE() << "accepted " << line;
+            } catch (const PhraseTextError& error) {
+                EXPECT_EQ(error.what(), "phrases.txt の 2 行目に入力できない文字（" +
+                                            std::string(code) + "）があります。");
+            }
+        }
+    }
+    // The line-ending controls stay refused, at the ends as inside.
+    for (const std::string& control :
+         {std::string("\v"), std::string("\f"), std::string("\u0085")}) {
+        EXPECT_THROW(parsePhraseList("日本語" + control), PhraseTextError);
+    }
+}
+
+TEST(PhraseTextTest, TakesAHundredThousandPhrasesAndLeavesOutTheRest) {
+    std::string text = "#separator:tab\n#html:false\n";
+    for (int i = 1; i <= kMaxOwnPhrases + 5; ++i) {
+        text += "語" + std::to_string(i) + "\tご\tword " + std::to_string(i) + "\n";
+    }
+    // Past the limit nothing is looked at, not even a line that would be refused.
+    text += std::string(70, 'x') + "\n";
+    const PhraseList list = parsePhraseList(text);
+    ASSERT_EQ(list.phrases.size(), static_cast<std::size_t>(kMaxOwnPhrases));
+    EXPECT_EQ(list.phrases.front(), "語1");
+    EXPECT_EQ(list.phrases.back(), "語100000");
+    EXPECT_EQ(list.readings.back(), "ご");
+}
+
+TEST(PhraseTextTest, ReadsTheShownTextOfHtmlFields) {
+    const WithReadings cases[] = {
+        {"tags in a file that says nothing", "<b>日本</b>\tにほん", {"日本"}, {"にほん"}},
+        {"a break inside the phrase as nothing",
+         "食べ<br>る\t<div>たべる</div>",
+         {"食べる"},
+         {"たべる"}},
+        {"references decoded once the field holds tags", "<i>R&amp;B</i>", {"R&B"}, {""}},
+        {"no tags, no HTML: references as written", "R&amp;B", {"R&amp;B"}, {""}},
+        {"a no-break space at the end dropped", "<b>日本語</b>&nbsp;", {"日本語"}, {""}},
+        {"#html:true reads every field",
+         "#html:true\nR&amp;B&nbsp;\tあーる&nbsp;",
+         {"R&B"},
+         {"あーる"}},
+        {"#html:false reads none", "#html:false\n<b>日本</b>\tにほん", {"<b>日本</b>"}, {"にほん"}},
+        {"a sound and a picture gone",
+         "[sound:neko.mp3]猫<img src=\"neko.jpg\">\tねこ",
+         {"猫"},
+         {"ねこ"}},
+        {"a note of a picture alone is skipped",
+         "<img src=\"a.jpg\">\tえ\n犬\tいぬ",
+         {"犬"},
+         {"いぬ"}},
+    };
+    for (const WithReadings& c : cases) {
+        const PhraseList list = parsePhraseList(c.bytes);
+        EXPECT_EQ(list.phrases, c.phrases) << c.rule;
+        EXPECT_EQ(list.readings, c.readings) << c.rule;
+    }
+    try {
+        parsePhraseList("#html:true\n猫\n日本&nbsp;語\n");
+        ADD_FAILURE() << "a no-break space inside was accepted";
+    } catch (const PhraseTextError& error) {
+        EXPECT_STREQ(error.what(), "phrases.txt の 3 行目に入力できない文字（U+00A0）があります。");
+    }
+}
+
+TEST(PhraseTextTest, TheReadingIsTheFirstFieldOfKanaOrFuriganaOfThePhrase) {
+    const WithReadings cases[] = {
+        {"a meaning before the reading", "食べる\tto eat\tたべる", {"食べる"}, {"たべる"}},
+        {"a meaning alone is no reading", "食べる\tto eat", {"食べる"}, {""}},
+        {"a Japanese meaning with kanji is passed over",
+         "食べる\t口に入れる\tたべる",
+         {"食べる"},
+         {"たべる"}},
+        {"furigana of the phrase", "食べる\tto eat\t 食[た]べる", {"食べる"}, {"たべる"}},
+        {"furigana of each part", "日本語\tJapanese\t日本[にほん]語[ご]", {"日本語"}, {"にほんご"}},
+        {"furigana with a blank swallowed", "お茶\ttea\tお 茶[ちゃ]", {"お茶"}, {"おちゃ"}},
+        {"furigana of another word is passed over",
+         "食べる\t 飲[の]む\tたべる",
+         {"食べる"},
+         {"たべる"}},
+        {"the phrase in furigana brings its reading",
+         "日本語[にほんご]\tJapanese",
+         {"日本語"},
+         {"にほんご"}},
+        {"the phrase's furigana wins over a later field",
+         " 食[た]べる\tくう",
+         {"食べる"},
+         {"たべる"}},
+        {"brackets that are not furigana stay", "配列[i]\tはいれつ", {"配列[i]"}, {"はいれつ"}},
+        {"katakana kept as given", "東京\tトウキョウ", {"東京"}, {"トウキョウ"}},
+        {"decomposed furigana shows the phrase once composed",
+         "ゲーム機\tgame console\tケ\u3099ーム 機[き]",
+         {"ゲーム機"},
+         {"ゲームき"}},
+    };
+    for (const WithReadings& c : cases) {
+        const PhraseList list = parsePhraseList(c.bytes);
+        EXPECT_EQ(list.phrases, c.phrases) << c.rule;
+        EXPECT_EQ(list.readings, c.readings) << c.rule;
+    }
+}
+
+// The shapes Anki writes, as a player's deck would be exported: the popular Japanese note type
+// (Expression, Meaning, Reading in furigana), with and without HTML and Anki's own columns.
+TEST(PhraseTextTest, ReadsAnkiExportsAsTheyAre) {
+    struct Export {
+        const char* kind;
+        std::string text;
+        Phrases phrases;
+        Phrases readings;
+    };
+    const Export exports[] = {
+        {"HTML off, tags column",
+         "#separator:tab\n"
+         "#html:false\n"
+         "#tags column:4\n"
+         "食べる\tto eat\t 食[た]べる\tverb JLPT_N5\n"
+         "日本語\tJapanese (language)\t日本[にほん]語[ご]\tnoun\n"
+         "お茶\t\"green tea; \"\"ocha\"\"\"\tお 茶[ちゃ]\t\n"
+         "ありがとう\tthank you\tありがとう\tphrase\n",
+         {"食べる", "日本語", "お茶", "ありがとう"},
+         {"たべる", "にほんご", "おちゃ", "ありがとう"}},
+        {"HTML on, every column of Anki's own",
+         "#separator:tab\r\n"
+         "#html:true\r\n"
+         "#guid column:1\r\n"
+         "#notetype column:2\r\n"
+         "#deck column:3\r\n"
+         "#tags column:7\r\n"
+         "b'K1xq&W<c\tJapanese (recognition)\tCore 2k::Lesson 01\t<b>食べる</b>\t\"to eat<br>\r\n"
+         "(also: to live on)\"\t 食[た]べる[sound:taberu.mp3]\tverb\r\n"
+         "Bj*A5%zR{L\tJapanese (recognition)\tCore 2k::Lesson 01\t<div>日本語&nbsp;</div>\t"
+         "Japanese &amp; culture<img src=\"nihon.jpg\">\t日本[にほん]語[ご]\tnoun\r\n"
+         "e\"Q~9m@Lp2\tJapanese (recognition)\tCore 2k::Lesson 02\t\"明後日\"\t\"the day\r\n"
+         "after \"\"tomorrow\"\"\"\t明後日[あさって]\t\r\n",
+         {"食べる", "日本語", "明後日"},
+         {"たべる", "にほんご", "あさって"}},
+        {"furigana in the phrase, no reading field",
+         "#separator:tab\n#html:false\n 食[た]べる\tto eat\n日本[にほん]語[ご]\tJapanese\n",
+         {"食べる", "日本語"},
+         {"たべる", "にほんご"}},
+        {"a deck of kana readings after the meaning",
+         "#separator:tab\n#html:true\n#deck column:1\n"
+         "JLPT N5\t先生\tteacher\tせんせい\n"
+         "JLPT N5\t学校\tschool\tがっこう\n",
+         {"先生", "学校"},
+         {"せんせい", "がっこう"}},
+    };
+    for (const Export& e : exports) {
+        const PhraseList list = parsePhraseList(e.text);
+        EXPECT_EQ(list.phrases, e.phrases) << e.kind;
+        EXPECT_EQ(list.readings, e.readings) << e.kind;
+    }
 }
 
 }  // namespace

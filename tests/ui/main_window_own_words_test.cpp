@@ -140,19 +140,23 @@ std::function<std::string(const fs::path&)> says(const char* text) {
 
 TEST_F(OwnWordsTest, ABadFileShowsTheErrorBoxAndTheRunningGameGoesOn) {
     const BadFile cases[] = {
-        {"not UTF-8", [](const fs::path& p) { putFile(p, "犬\n猫\n\x82\xA0\n"); },
+        {"not UTF-8 on one line",
+         [](const fs::path& p) { putFile(p, "\xEF\xBB\xBF犬\n猫\n\x82\xA0\n"); },
          says("phrases.txt の 3 行目は UTF-8 ではありません。")},
+        {"Shift_JIS",
+         [](const fs::path& p) {
+             putFile(
+                 p,
+                 "\x83\x65\x83\x8C\x83\x72\n\x97\xE2\x91\xA0\x8C\xC9\n\x8E\xA9\x93\xAE\x8E\xD4\n"
+                 "\x93\x64\x8E\xD4\n"
+                 "\x8D\x82\x91\xAC\x93\xB9\x98\x48\n\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\n");
+         },
+         says("phrases.txt は UTF-8 で保存してください（Shift_JIS のようです）。")},
         {"no phrases", [](const fs::path& p) { putFile(p, "# まだ何もない\n\n"); },
          says("phrases.txt に単語がありません。")},
-        {"too many",
-         [](const fs::path& p) {
-             std::string text;
-             for (int i = 0; i <= kMaxOwnPhrases; ++i) {
-                 text += "犬\n";
-             }
-             putFile(p, text);
-         },
-         says("phrases.txt の 1001 行目は 1001 個目の単語です。単語は 1000 個までです。")},
+        {"a quote never closed",
+         [](const fs::path& p) { putFile(p, "#separator:tab\n犬\t\"dog\n"); },
+         says("phrases.txt の 2 行目の \" が閉じられていません。")},
         {"too long", [](const fs::path& p) { putFile(p, "犬\n" + std::string(65, 'x') + "\n"); },
          says("phrases.txt の 2 行目は 65 文字あります。単語は 64 文字までです。")},
         {"control character", [](const fs::path& p) { putFile(p, std::string("犬\0\n", 5)); },

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any bytes at all as phrases.txt: parsing never crashes; a refusal is a sentence about the
-// file; an accepted list holds between 1 and 1000 phrases, each with a reading or none, that,
-// written one a line with a tab before each reading, read back as the same list, so each is
-// well-formed, blank-free at its ends, short enough, composed already and free of control
-// and format characters, tabs and line ends.
+// file; an accepted list holds between 1 and kMaxOwnPhrases phrases, each with a reading or
+// none, that, written as an export of plain fields (each quoted, a tab before each reading),
+// read back as the same list, so each is well-formed, blank-free at its ends, short enough,
+// composed already, free of control and format characters, tabs and line ends, and left as it
+// is by the furigana and the reading's rules.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,14 @@ void check(bool condition) {
     if (!condition) {
         std::abort();
     }
+}
+
+std::string quoted(const std::string& field) {
+    std::string out = "\"";
+    for (const char c : field) {
+        out += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return out + "\"";
 }
 
 }  // namespace
@@ -37,14 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& phrases = list.phrases;
     check(!phrases.empty() && phrases.size() <= vesprill::kMaxOwnPhrases);
     check(list.readings.size() == phrases.size());
-    // After an empty first line, so that no byte-order mark can be taken off the first phrase.
-    std::string rewritten;
+    // A header first, so that no byte-order mark can be taken off the first phrase.
+    std::string rewritten = "#separator:tab\n#html:false\n";
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         check(!phrases[i].empty());
-        rewritten += "\n" + phrases[i];
+        rewritten += quoted(phrases[i]);
         if (!list.readings[i].empty()) {
-            rewritten += "\t" + list.readings[i];
+            rewritten += "\t" + quoted(list.readings[i]);
         }
+        rewritten += "\n";
     }
     const vesprill::PhraseList reread = vesprill::parsePhraseList(rewritten);
     check(reread.phrases == phrases && reread.readings == list.readings);
