@@ -59,8 +59,8 @@ void AnkiExportReader::readHeaderLine(std::string_view line) {
     }
 }
 
-std::string AnkiExportReader::readField(int line) {
-    std::string field;
+void AnkiExportReader::readField(int line, std::string& field) {
+    field.clear();
     if (quoting_ && pos_ < text_.size() && text_[pos_] == '"') {
         ++pos_;
         for (;;) {
@@ -82,9 +82,10 @@ std::string AnkiExportReader::readField(int line) {
         }
     }
     // Unquoted, or what follows a closing quote before the tab, as Anki's reader keeps it.
-    std::size_t end = text_.find_first_of("\t\n", pos_);
-    if (end == std::string_view::npos) {
-        end = text_.size();
+    // By hand: find_first_of searches its set once for every character of the text.
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\t' && text_[end] != '\n') {
+        ++end;
     }
     std::string_view rest = text_.substr(pos_, end - pos_);
     if (end < text_.size() && text_[end] == '\n' && rest.ends_with('\r')) {
@@ -92,7 +93,6 @@ std::string AnkiExportReader::readField(int line) {
     }
     field.append(rest);
     pos_ = end;
-    return field;
 }
 
 bool AnkiExportReader::next(ExportNote& note) {
@@ -111,13 +111,17 @@ bool AnkiExportReader::next(ExportNote& note) {
         // The blanks before the first field go with the line's.
         pos_ = static_cast<std::size_t>(line.data() - text_.data());
         note.line = line_;
-        note.fields.clear();
+        // The note's strings are kept from one note to the next, and their room with them.
+        std::size_t kept = 0;
         int column = 0;
         for (;;) {
-            std::string field = readField(note.line);
+            if (kept == note.fields.size()) {
+                note.fields.emplace_back();
+            }
+            readField(note.line, note.fields[kept]);
             if (std::find(skippedColumns_.begin(), skippedColumns_.end(), column) ==
                 skippedColumns_.end()) {
-                note.fields.push_back(std::move(field));
+                ++kept;
             }
             ++column;
             if (pos_ >= text_.size() || text_[pos_] == '\n') {
@@ -128,6 +132,7 @@ bool AnkiExportReader::next(ExportNote& note) {
         if (pos_ < text_.size()) {
             ++pos_;  // the line end
         }
+        note.fields.resize(kept);
         return true;
     }
     return false;

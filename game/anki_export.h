@@ -41,7 +41,7 @@ class AnkiExportReader {
   private:
     void readHeaderLine(std::string_view line);
     // One field of the note from pos_, up to its tab or line end, which is left unread.
-    std::string readField(int line);
+    void readField(int line, std::string& field);
 
     std::string_view text_;
     std::size_t pos_ = 0;

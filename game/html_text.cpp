@@ -149,8 +149,14 @@ std::string htmlShownText(std::string_view html) {
             out += ' ';
             continue;
         }
-        out += c;
-        ++i;
+        // The run of plain text up to the next markup or blank, in one piece.
+        std::size_t end = i + 1;
+        while (end < html.size() && html[end] != '<' && html[end] != '&' &&
+               !isHtmlBlank(html[end])) {
+            ++end;
+        }
+        out.append(html.substr(i, end - i));
+        i = end;
     }
     return out;
 }

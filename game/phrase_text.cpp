@@ -8,8 +8,10 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "game/anki_export.h"
 #include "game/code_points.h"
@@ -47,10 +49,14 @@ std::string composed(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     std::string out;
+    const icu::StringPiece piece(text.data(), static_cast<int32_t>(text.size()));
+    // Nearly every phrase is composed already, and a deck holds thousands.
+    if (U_SUCCESS(status) && nfc->isNormalizedUTF8(piece, status)) {
+        return std::string(text);
+    }
     icu::StringByteSink<std::string> sink(&out);
     if (U_SUCCESS(status)) {
-        nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
-                           sink, nullptr, status);
+        nfc->normalizeUTF8(0, piece, sink, nullptr, status);
     }
     if (U_FAILURE(status)) {
         // Only ICU's own data missing or memory exhausted come here, never the player's text.
@@ -69,6 +75,10 @@ std::string checkedField(std::string_view field, int lineNumber) {
         UChar32 c = 0;
         U8_NEXT_UNSAFE(bytes, i, c);
         const auto cp = static_cast<char32_t>(c);
+        if (cp >= 0x20 && cp < 0x7F) {
+            continue;  // printable ASCII, neither a control, a format character nor a blank to
+                       // refuse
+        }
         if (isControl(cp)) {
             throw PhraseTextError(lineLabel(lineNumber) + "に制御文字（" + hexCodePoint(cp) +
                                   "）があります。");
@@ -126,6 +136,9 @@ PhraseList parsePhraseList(std::string_view bytes) {
     const std::string text = phraseFileText(bytes);
     AnkiExportReader reader(text);
     PhraseList list;
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    list.phrases.reserve(std::min(lines, static_cast<std::size_t>(kMaxOwnPhrases)));
+    list.readings.reserve(list.phrases.capacity());
     ExportNote note;
     while (list.phrases.size() < static_cast<std::size_t>(kMaxOwnPhrases) && reader.next(note)) {
         const std::string shownPhrase = shownText(note.fields.front(), reader.markup());
@@ -142,14 +155,14 @@ PhraseList parsePhraseList(std::string_view bytes) {
         if (phraseField.empty()) {
             continue;
         }
-        const std::string phrase = checkedField(phraseField, note.line);
+        std::string phrase = checkedField(phraseField, note.line);
         if (reading.empty()) {
             reading = readingAmong(note.fields, phrase, reader.markup());
         }
         reading = checkedField(reading, note.line);
         checkLength(phrase, note.line, false);
         checkLength(reading, note.line, true);
-        list.phrases.push_back(phrase);
+        list.phrases.push_back(std::move(phrase));
         list.readings.push_back(std::move(reading));
     }
     if (list.phrases.empty()) {

@@ -11,6 +11,9 @@
 namespace vesprill {
 
 bool isEndBlank(char32_t cp) {
+    if (cp < 0x80) {
+        return cp == U' ' || cp == U'\t';
+    }
     const auto c = static_cast<UChar32>(cp);
     return u_isUWhiteSpace(c) && (c == '\t' || u_charType(c) != U_CONTROL_CHAR);
 }

@@ -4,10 +4,12 @@
 // How long a phrases.txt of 100,000 notes takes to read, in the shapes players make: a file
 // written by hand (phrase and reading), and Anki exports with HTML off (Expression, Meaning,
 // Reading in furigana, tags) and on (Anki's own columns, markup, sounds, a quoted field over
-// two lines). Prints the best and the median of several reads of each.
+// two lines). Prints the best and the median of several reads of each, in time passed and in
+// the thread's own processor time, which a machine busy with other work does not inflate.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -53,20 +55,32 @@ std::string ankiHtml() {
     return text;
 }
 
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void measure(const char* shape, const std::string& text) {
-    std::vector<double> times;
+    std::vector<double> wall;
+    std::vector<double> processor;
     std::size_t phrases = 0;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = threadMilliseconds();
         const vesprill::PhraseList list = vesprill::parsePhraseList(text);
+        processor.push_back(threadMilliseconds() - startProcessor);
         const auto end = std::chrono::steady_clock::now();
         phrases = list.phrases.size();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%-24s %7zu phrases  %5.2f MiB  best %6.1f ms  median %6.1f ms\n", shape, phrases,
-                static_cast<double>(text.size()) / (1024.0 * 1024.0), times.front(),
-                times[times.size() / 2]);
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    std::printf(
+        "%-24s %6zu phrases %5.2f MiB   time best %5.1f ms median %5.1f ms   "
+        "processor best %5.1f ms median %5.1f ms\n",
+        shape, phrases, static_cast<double>(text.size()) / (1024.0 * 1024.0), wall.front(),
+        wall[wall.size() / 2], processor.front(), processor[processor.size() / 2]);
 }
 
 }  // namespace
