@@ -65,7 +65,8 @@ TEST(OwnPhraseFileTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     fs::remove(path);
 
     // What the file holds is refused by the parser, with its own message.
-    putFile(path, "机\n\xFF\n");
+    // (Marked as UTF-8, so that the line is named.)
+    putFile(path, "\xEF\xBB\xBF机\n\xFF\n");
     EXPECT_EQ(readFailure(file), "refused: phrases.txt の 2 行目は UTF-8 ではありません。");
 
     // The file gone after start-up.
