@@ -141,6 +141,10 @@ PhraseList parsePhraseList(std::string_view bytes) {
     list.readings.reserve(list.phrases.capacity());
     ExportNote note;
     while (list.phrases.size() < static_cast<std::size_t>(kMaxOwnPhrases) && reader.next(note)) {
+        // A note of Anki's own columns alone has no phrase.
+        if (note.fields.empty()) {
+            continue;
+        }
         const std::string shownPhrase = shownText(note.fields.front(), reader.markup());
         std::string_view phraseField = withoutEndBlanks(shownPhrase);
         std::string reading;
