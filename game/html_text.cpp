@@ -36,7 +36,9 @@ std::optional<std::size_t> tagLength(std::string_view text, std::size_t at) {
     for (std::size_t i = name + 1; i < text.size(); ++i) {
         const char c = text[i];
         if (quote != 0) {
-            quote = c == quote ? 0 : quote;
+            if (c == quote) {
+                quote = 0;
+            }
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '>') {

@@ -303,17 +303,26 @@ std::string utf8Of(char32_t cp) {
     return out;
 }
 
+std::string joined(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        out += part;
+    }
+    return out;
+}
+
 TEST(PhraseTextTest, EveryBlankIsDroppedAtTheEndsAndOnlyTypedOnesStandInside) {
     for (const char32_t cp : kEndBlanks) {
         const std::string blank = utf8Of(cp);
         SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(cp));
         const PhraseList list =
-            parsePhraseList("日本語" + blank + "\n" + blank + blank + "猫\t" + blank + "ねこ" +
-                            blank + blank + "\n" + blank + "\n");
+            parsePhraseList(joined({"日本語", blank, "\n", blank, blank, "猫\t", blank, "ねこ",
+                                    blank, blank, "\n", blank, "\n"}));
         EXPECT_EQ(list.phrases, (Phrases{"日本語", "猫"}));
         EXPECT_EQ(list.readings, (Phrases{"", "ねこ"}));
         if (cp == U' ' || cp == U'\u3000') {
-            EXPECT_EQ(parsePhraseText("日本" + blank + "語"), Phrases{"日本" + blank + "語"});
+            const std::string inside = joined({"日本", blank, "語"});
+            EXPECT_EQ(parsePhraseText(inside), Phrases{inside});
             continue;
         }
         if (cp == U'\t') {
@@ -322,13 +331,14 @@ TEST(PhraseTextTest, EveryBlankIsDroppedAtTheEndsAndOnlyTypedOnesStandInside) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
         // The Ogham space mark is of a script of its own: a field with one inside is no reading.
-        const std::string inReading = "机\n猫\tね" + blank + "こ\n";
+        const std::string inReading = joined({"机\n猫\tね", blank, "こ\n"});
+        const std::string inPhrase = joined({"机\n日本", blank, "語\n"});
         if (cp == 0x1680) {
             EXPECT_EQ(parsePhraseList(inReading).readings, (Phrases{"", ""}));
         }
-        for (const std::string& line :
-             cp == 0x1680 ? std::vector<std::string>{"机\n日本" + blank + "語\n"}
-                          : std::vector<std::string>{"机\n日本" + blank + "語\n", inReading}) {
+        for (const std::string& line : cp == 0x1680
+                                           ? std::vector<std::string>{inPhrase}
+                                           : std::vector<std::string>{inPhrase, inReading}) {
             try {
                 parsePhraseList(line);
                 ADD_FAILURE() << "accepted " << line;
@@ -341,14 +351,14 @@ TEST(PhraseTextTest, EveryBlankIsDroppedAtTheEndsAndOnlyTypedOnesStandInside) {
     // The line-ending controls stay refused, at the ends as inside.
     for (const std::string& control :
          {std::string("\v"), std::string("\f"), std::string("\u0085")}) {
-        EXPECT_THROW(parsePhraseList("日本語" + control), PhraseTextError);
+        EXPECT_THROW(parsePhraseList(joined({"日本語", control})), PhraseTextError);
     }
 }
 
 TEST(PhraseTextTest, TakesAHundredThousandPhrasesAndLeavesOutTheRest) {
     std::string text = "#separator:tab\n#html:false\n";
     for (int i = 1; i <= kMaxOwnPhrases + 5; ++i) {
-        text += "語" + std::to_string(i) + "\tご\tword " + std::to_string(i) + "\n";
+        text += joined({"語", std::to_string(i), "\tご\tword ", std::to_string(i), "\n"});
     }
     // Past the limit nothing is looked at, not even a line that would be refused.
     text += std::string(70, 'x') + "\n";
