@@ -104,7 +104,7 @@ TEST_F(RoundResultTest, EachRoundShowsHowItWentOverItsBannerUntilTheNextGame) {
     EXPECT_EQ(result()->text(), firstLine(best, 0) + "\n自己ベスト更新！\n前回 2 語（+1）");
 
     const Played lower = play("standardWordsItem", 1, 2);
-    EXPECT_EQ(result()->text(), firstLine(lower, 2) + "\n自己ベスト 3 語\n前回 3 語（-2）");
+    EXPECT_EQ(result()->text(), firstLine(lower, 2) + "\n自己ベスト 3 語\n前回 3 語（−2）");
 
     // Another set stands on its own.
     const Played other = play("loveLinesItem", 1);
