@@ -112,6 +112,10 @@ std::string reasonOf(const SQLite::Exception& error, sqlite3* connection, const 
     }
 }
 
+int schemaVersionOf(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
 // What the file says of itself: its version, and whether it is this program's records or a
 // database another program made (one without a version and with tables of its own, or a
 // version without the rounds). In one statement, so that both are read from the same moment:
@@ -183,10 +187,6 @@ bool hasMoved(SQLite::Database& database) {
 
 std::int64_t millisecondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-}
-
-int schemaVersionOf(SQLite::Database& database) {
-    return database.execAndGet("PRAGMA user_version").getInt();
 }
 
 std::string newerVersionReason(int version) {
@@ -432,7 +432,10 @@ SQLite::Database* RoundStore::openForReading(std::unique_ptr<SQLite::Database>& 
         reader = openReader();
     }
     SQLite::Database& database = database_ ? *database_ : *reader;
-    const FileKind kind = fileKindOf(database);
+    // The file open for writing was found to be ours when it was opened; only a newer program
+    // may have taken it further since.
+    const FileKind kind =
+        database_ ? FileKind{schemaVersionOf(database), true} : fileKindOf(database);
     if (kind.version > kRecordsSchemaVersion) {
         throw error(kCannotRead, newerVersionReason(kind.version));
     }

@@ -194,6 +194,55 @@ void makeFirstVersionFile(const fs::path& file) {
     )sql");
 }
 
+// Two copies of the game keeping their first rounds at the same moment into a file neither has
+// opened yet, a new one and one of the rollback journal's: switching the journal to WAL waits
+// for the other copy as a write does, and no round is lost. Forked together, again and again,
+// as a race shows only now and then (bench/records/records_race_bench runs more).
+TEST(RoundStoreTest, TwoProcessesKeepingTheirFirstRoundsAtOnceIntoAFreshFileBothKeepThem) {
+    constexpr int kTrials = 20;
+    for (const bool rollbackJournal : {false, true}) {
+        int lost = 0;
+        for (int trial = 0; trial < kTrials; ++trial) {
+            ScratchFolder folder;
+            const fs::path file = folder / "records.sqlite";
+            if (rollbackJournal) {
+                makeFirstVersionFile(file);
+            }
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            pid_t children[2];
+            for (int i = 0; i < 2; ++i) {
+                children[i] = ::fork();
+                ASSERT_GE(children[i], 0);
+                if (children[i] == 0) {
+                    ::close(start[1]);
+                    char go = 0;
+                    if (::read(start[0], &go, 1) != 1) {
+                        ::_exit(2);
+                    }
+                    try {
+                        RoundStore(file).keep(roundOf(i == 0 ? StandardWords : Conversation, 3));
+                    } catch (...) {
+                        ::_exit(1);
+                    }
+                    ::_exit(0);
+                }
+            }
+            ::close(start[0]);
+            EXPECT_EQ(::write(start[1], "gg", 2), 2);
+            ::close(start[1]);
+            for (const pid_t child : children) {
+                int status = 0;
+                ::waitpid(child, &status, 0);
+                lost += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+            }
+            RoundStore reader(file);
+            EXPECT_EQ(roundsIn(reader).size(), rollbackJournal ? 3u : 2u) << "trial " << trial;
+        }
+        EXPECT_EQ(lost, 0) << (rollbackJournal ? "rollback journal" : "new file");
+    }
+}
+
 TEST(RoundStoreTest, TakesFilesOfEveryEarlierVersionOnKeepingWhatTheyHold) {
     ScratchFolder folder;
     const fs::path first = folder / "first.sqlite";
