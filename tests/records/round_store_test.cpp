@@ -576,7 +576,7 @@ void PrintTo(const FileChangeCase& c, std::ostream* out) {
 
 // A backup made earlier, holding rounds of its own: 3 and 4 words, played before the others.
 fs::path makeBackup(const fs::path& folder) {
-    const fs::path backup = folder / "backup.sqlite";
+    fs::path backup = folder / "backup.sqlite";
     RoundStore store(backup);
     store.keep(roundOf(StandardWords, 3, 500));
     store.keep(roundOf(StandardWords, 4, 600));
