@@ -15,7 +15,12 @@ std::string withFullStop(const std::string& message) {
     static const std::string kIdeographicFullStop = "。";
     const bool leaveAsIs =
         message.empty() || message.back() == '.' || message.ends_with(kIdeographicFullStop);
-    return leaveAsIs ? message : message + ".";
+    if (leaveAsIs) {
+        return message;
+    }
+    // A message that ends in Japanese, a closing bracket among it, is a Japanese sentence.
+    const bool japanese = static_cast<unsigned char>(message.back()) >= 0x80;
+    return message + (japanese ? kIdeographicFullStop : ".");
 }
 
 void showErrorBox(QWidget* parent, const std::string& message) {

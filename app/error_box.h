@@ -12,7 +12,8 @@ namespace vesprill {
 
 inline constexpr const char* kApplicationTitle = "VESPRILL";
 
-// The message as the error boxes show it: a full stop is added unless one ends it already.
+// The message as the error boxes show it: a full stop is added unless one ends it already, 。
+// after Japanese and . after English.
 std::string withFullStop(const std::string& message);
 
 // Sends every failure caught in an event handler to the error box, parented on the window

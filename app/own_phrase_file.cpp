@@ -3,15 +3,53 @@
 
 #include "app/own_phrase_file.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "game/phrase_text.h"
+#include "reasons/system_reason.h"
 #include "ui/main_window.h"
 
 namespace vesprill {
+
+namespace {
+
+// The file's bytes into text; the system's errno when they cannot be read, so that the message
+// gives the player's reason rather than a library's.
+int readWholeFile(const std::filesystem::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    int failure = 0;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        failure = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        failure = EISDIR;
+    }
+    char buffer[16384];
+    while (failure == 0) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno != EINTR) {
+            failure = errno;
+        } else if (got == 0) {
+            break;
+        } else if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return failure;
+}
+
+}  // namespace
 
 OwnPhraseFile::OwnPhraseFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -21,17 +59,12 @@ bool OwnPhraseFile::exists() const {
 }
 
 PhraseList OwnPhraseFile::readList() const {
-    QFile file(path_);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-    }
-    if (file.error() != QFileDevice::NoError) {
+    std::string bytes;
+    if (const int failure = readWholeFile(path_, bytes); failure != 0) {
         throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
-                                 " を読めません: " + file.errorString().toStdString());
+                                 " を読めません: " + errnoReasonText(failure));
     }
-    return parsePhraseList(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return parsePhraseList(bytes);
 }
 
 std::filesystem::path ownPhraseFilePath(const std::filesystem::path& setIniPath) {

@@ -3,6 +3,7 @@
 
 #include "app/records_on_demand.h"
 
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -27,12 +28,26 @@ RoundRecords& RecordsOnDemand::store() {
 }
 
 bool RecordsOnDemand::fileExists() const {
-    std::error_code missing;
-    return store_ || std::filesystem::exists(file_, missing);
+    if (store_) {
+        return true;
+    }
+    // Only a file that is not there holds no rounds; any other failure to look (a folder that
+    // cannot be searched) is the store's to tell.
+    std::error_code failure;
+    const bool exists = std::filesystem::exists(file_, failure);
+    return exists || failure;
 }
 
 RoundStanding RecordsOnDemand::keep(const RoundSummary& round) {
     return store().keep(round);
+}
+
+void RecordsOnDemand::prepareToKeep() {
+    try {
+        store().prepareToKeep();
+    } catch (const std::exception&) {
+        // A game is starting, when no box may come; the round's end tries again and tells.
+    }
 }
 
 RoundStanding RecordsOnDemand::standing(int category, const std::string& phraseList) {

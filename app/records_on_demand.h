@@ -22,6 +22,8 @@ class RecordsOnDemand final : public RoundRecords {
 
     // Throw std::runtime_error naming the module when it cannot be loaded.
     RoundStanding keep(const RoundSummary& round) override;
+    // Loads the module and has the store open the file while the game is played.
+    void prepareToKeep() override;
     RoundStanding standing(int category, const std::string& phraseList) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
     std::vector<int> setsWithRounds() override;

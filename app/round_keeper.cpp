@@ -15,6 +15,10 @@ namespace vesprill {
 RoundKeeper::RoundKeeper(RoundRecords& records, MainWindow& window, FaultReporter reportFault)
     : records_(records), window_(window), reportFault_(std::move(reportFault)) {}
 
+void RoundKeeper::roundStarting() {
+    records_.prepareToKeep();
+}
+
 void RoundKeeper::roundFinished(const RoundSummary& round) {
     std::optional<RoundStanding> standing;
     std::string fault;

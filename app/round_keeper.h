@@ -22,6 +22,8 @@ class RoundKeeper : public RoundSink {
 
     RoundKeeper(RoundRecords& records, MainWindow& window, FaultReporter reportFault);
 
+    // Has the records ready for the round's end while it is played.
+    void roundStarting() override;
     void roundFinished(const RoundSummary& round) override;
 
     // Runs once each round is kept, after its result is up: for whatever shows the records.

@@ -3,7 +3,8 @@
 
 #include "app/weakest_words_offer.h"
 
-#include "records/records_error.h"
+#include <exception>
+
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
 #include "ui/main_window.h"
@@ -25,9 +26,10 @@ void WeakestWordsOffer::update() {
     try {
         enough =
             records_.phrasesWithAnswers(kAnswersToRank) >= static_cast<int>(kWeakestPhraseCount);
-    } catch (const RecordsError&) {
-        // Records that cannot be read offer nothing; the menu may be open mid-round, when no
-        // box may come, and the round's end names the file.
+    } catch (const std::exception&) {
+        // Records that cannot be read, or whose module cannot be loaded, offer nothing; the
+        // menu may be open mid-round, when no box may come, and the round's end names the
+        // fault.
     }
     if (enough) {
         window_.offerWeakestWords([this] { return weakestPhrases(); });

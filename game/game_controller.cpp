@@ -53,6 +53,9 @@ void GameController::startGame(int category) {
     if (switches_.voiceOn()) {
         restartCue(CueName::CountInVoice);
     }
+    if (roundSink_ != nullptr) {
+        roundSink_->roundStarting();
+    }
 }
 
 void GameController::startOwnGame(std::vector<std::string> phrases,

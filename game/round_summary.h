@@ -76,6 +76,8 @@ class RoundSink {
   public:
     virtual ~RoundSink() = default;
 
+    // When a game starts, a minute before its round can end.
+    virtual void roundStarting() {}
     virtual void roundFinished(const RoundSummary& round) = 0;
 };
 

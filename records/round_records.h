@@ -43,6 +43,9 @@ class RoundRecords {
     // Keeps the round, committed before this returns, and tells how it stands against the
     // rounds of its set (and list) kept before it.
     virtual RoundStanding keep(const RoundSummary& round) = 0;
+    // When a game starts: whatever keep would have to do first, so that the round's end waits
+    // only for its commit. Failures are kept for the next keep to throw.
+    virtual void prepareToKeep() {}
     // How a round of the set and list would stand against those kept; reads only.
     virtual RoundStanding standing(int category, const std::string& phraseList) = 0;
     // Every round, oldest first; none when there is no file. Reads only.

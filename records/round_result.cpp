@@ -11,7 +11,8 @@ std::string signedDifference(int difference) {
     if (difference == 0) {
         return "±0";
     }
-    return (difference > 0 ? "+" : "") + std::to_string(difference);
+    // The minus sign, as Japanese text sets a number below zero, not the hyphen-minus.
+    return (difference > 0 ? "+" : "−") + std::to_string(difference > 0 ? difference : -difference);
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "game/phrase_category.h"
+#include "reasons/system_reason.h"
 #include "records/phrase_set_keys.h"
 #include "records/records_error.h"
 #include "records/records_schema.h"
@@ -24,70 +27,166 @@ namespace vesprill {
 
 namespace {
 
-// SQLite does not say why it could not open a file; the system does.
-int openFailureOf(const std::filesystem::path& file) {
-    std::error_code missing;
-    const bool exists = std::filesystem::exists(file, missing);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    // The journals beside the file need the folder as much as a new file does.
-    if ((exists && ::access(file.c_str(), R_OK | W_OK) != 0) ||
-        ::access(folder.c_str(), W_OK | X_OK) != 0) {
+namespace fs = std::filesystem;
+
+// Where the file really lies: a link's target, whose folder takes the journals.
+fs::path realPathOf(const fs::path& file) {
+    std::error_code failure;
+    fs::path real = fs::weakly_canonical(file, failure);
+    return failure ? file : real;
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Why a new file or a journal could not be made in the folder; 0 when it could.
+int folderRefusal(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// Why the file itself cannot be opened for writing; 0 when it can, or is not there yet.
+int fileRefusal(const fs::path& file) {
+    std::error_code failure;
+    const fs::file_status status = fs::status(file, failure);
+    if (failure && failure.value() != ENOENT) {
+        return failure.value();
+    }
+    if (fs::is_directory(status)) {
+        return EISDIR;
+    }
+    if (fs::exists(status) && ::access(file.c_str(), R_OK | W_OK) != 0) {
         return errno;
     }
     return 0;
 }
 
-// SQLite's result codes as a player reads them, with the library's or the system's own words
-// after them.
-std::string reasonOf(const SQLite::Exception& error, sqlite3* connection,
-                     const std::filesystem::path& file) {
-    const char* reason = nullptr;
+// SQLite's result codes as a player reads them, in the words every message of the program
+// uses.
+std::string reasonOf(const SQLite::Exception& error, sqlite3* connection, const fs::path& file) {
+    const int code = error.getErrorCode();
     const int extended = error.getExtendedErrorCode();
-    // The file would take the write; the journal beside it could not be made.
+    const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    const fs::path real = realPathOf(file);
+    const fs::path folder = folderOf(real);
+    // The file would take the write; the journal beside it, or the file itself, could not be
+    // made.
     const bool folderRefused =
-        extended == SQLITE_READONLY_DIRECTORY || extended == SQLITE_READONLY_CANTINIT;
-    switch (folderRefused ? SQLITE_CANTOPEN : error.getErrorCode()) {
+        extended == SQLITE_READONLY_DIRECTORY || extended == SQLITE_READONLY_CANTINIT ||
+        (code == SQLITE_CANTOPEN && fileRefusal(real) == 0 && folderRefusal(folder) != 0);
+    if (folderRefused) {
+        const int why = folderRefusal(folder);
+        return "フォルダ " + folder.string() + " に書き込めません（" +
+               (why != 0 ? errnoReasonText(why) : reasonText(SystemReason::PermissionDenied)) +
+               "）";
+    }
+    switch (code) {
         case SQLITE_NOTADB:
-            reason = "SQLite のデータベースではありません";
-            break;
+            return reasonText(SystemReason::NotADatabase);
         case SQLITE_CORRUPT:
-            reason = "データベースが壊れています";
-            break;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-            reason = "書き込みが許されていません";
-            break;
-        case SQLITE_CANTOPEN:
-            reason = folderRefused ? "フォルダに書き込めません" : "開けません";
-            break;
+            return reasonText(SystemReason::Damaged);
         case SQLITE_FULL:
-            reason = "ディスクがいっぱいです";
-            break;
+            return reasonText(SystemReason::DiskFull);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            reason = "ほかのプログラムが使い続けています";
-            break;
+            return reasonText(SystemReason::Locked);
+        case SQLITE_READONLY:
+        case SQLITE_PERM: {
+            // A file the owner made read-only, or one on a read-only mount.
+            const int why = ::access(real.c_str(), W_OK) != 0 ? errno : systemError;
+            return why != 0 && reasonOfErrno(why) ? errnoReasonText(why)
+                                                  : reasonText(SystemReason::PermissionDenied);
+        }
+        case SQLITE_CANTOPEN: {
+            // SQLite does not always say why it could not open a file; the system does.
+            const int why = fileRefusal(real);
+            if (why != 0 || systemError != 0) {
+                return errnoReasonText(why != 0 ? why : systemError);
+            }
+            return otherReasonText(error.what());
+        }
         case SQLITE_IOERR:
-            reason = "読み書きに失敗しました";
-            break;
+            return systemError != 0 ? errnoReasonText(systemError) : otherReasonText(error.what());
         default:
-            return error.what();
+            return otherReasonText(error.what());
     }
-    int systemError = connection ? sqlite3_system_errno(connection) : 0;
-    if (systemError == 0 && (folderRefused || error.getErrorCode() == SQLITE_CANTOPEN)) {
-        systemError = openFailureOf(file);
-    }
-    const std::string detail =
-        systemError != 0 ? std::generic_category().message(systemError) : error.what();
-    return std::string(reason) + "（" + detail + "）";
-}
-
-std::int64_t millisecondsSinceEpoch(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
 int schemaVersionOf(SQLite::Database& database) {
     return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+// What the file says of itself: its version, and whether it is this program's records or a
+// database another program made (one without a version and with tables of its own, or a
+// version without the rounds). In one statement, so that both are read from the same moment:
+// another copy of the game may be making the tables of a new file meanwhile.
+struct FileKind {
+    int version = 0;
+    bool ours = false;
+};
+
+FileKind fileKindOf(SQLite::Database& database) {
+    SQLite::Statement query(database,
+                            "SELECT user_version, (SELECT count(*) FROM sqlite_master), "
+                            "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                            "name = 'rounds') FROM pragma_user_version");
+    query.executeStep();
+    const int version = query.getColumn(0).getInt();
+    const int entries = query.getColumn(1).getInt();
+    const int rounds = query.getColumn(2).getInt();
+    return {version, version == 0 ? entries == 0 : rounds == 1};
+}
+
+constexpr const char* kNotOurs = "VESPRILL の記録ファイルではありません";
+
+// Switching the journal wants the file to itself, and SQLite does not wait for that as it waits
+// for a write; a file already in WAL is left as it is.
+void switchToWal(SQLite::Database& database, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        try {
+            if (database.execAndGet("PRAGMA journal_mode").getString() != "wal") {
+                database.exec("PRAGMA journal_mode = WAL");
+            }
+            return;
+        } catch (const SQLite::Exception& failure) {
+            const bool busy =
+                failure.getErrorCode() == SQLITE_BUSY || failure.getErrorCode() == SQLITE_LOCKED;
+            if (!busy || std::chrono::steady_clock::now() >= deadline) {
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+}
+
+// SQLite's name for the file with the one flag that lets it read from a folder where it can
+// make no journal: that nothing will change the file while it is read.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kDigits[byte >> 4];
+            uri += kDigits[byte & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool hasMoved(SQLite::Database& database) {
+    int moved = 0;
+    return sqlite3_file_control(database.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) ==
+               SQLITE_OK &&
+           moved != 0;
+}
+
+std::int64_t millisecondsSinceEpoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
 std::string newerVersionReason(int version) {
@@ -131,40 +230,33 @@ RecordsError RoundStore::error(const char* doing, const std::string& reason) con
     return RecordsError(file_.string() + doing + reason);
 }
 
-SQLite::Database& RoundStore::openForWriting() {
-    if (database_) {
-        return *database_;
-    }
-    if (file_.has_parent_path()) {
-        std::error_code failure;
-        std::filesystem::create_directories(file_.parent_path(), failure);
-        if (failure) {
-            throw error(kCannotKeep, "フォルダを作れません（" + failure.message() + "）");
-        }
-    }
+std::unique_ptr<SQLite::Database> RoundStore::openChecked(bool create) const {
     std::unique_ptr<SQLite::Database> database;
     try {
-        database =
-            std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                               static_cast<int>(busyTimeout_.count()));
+        database = std::make_unique<SQLite::Database>(
+            file_, SQLite::OPEN_READWRITE | (create ? SQLite::OPEN_CREATE : 0),
+            static_cast<int>(busyTimeout_.count()));
         // Nothing below writes until the file is known to be one this program can take
         // further: a file that is not a database shows here, at the first read.
-        const int version = schemaVersionOf(*database);
-        if (version > kRecordsSchemaVersion) {
-            throw error(kCannotKeep, newerVersionReason(version));
+        const FileKind kind = fileKindOf(*database);
+        if (kind.version > kRecordsSchemaVersion) {
+            throw error(kCannotKeep, newerVersionReason(kind.version));
+        }
+        if (!kind.ours) {
+            throw error(kCannotKeep, kNotOurs);
         }
         // A damaged file, a truncated one among them, may still take a round where its damage
         // does not lie in the way, and would then be written over; it is left alone instead.
         {
             SQLite::Statement check(*database, "PRAGMA quick_check(1)");
             if (check.executeStep() && check.getColumn(0).getString() != "ok") {
-                throw error(kCannotKeep,
-                            "データベースが壊れています（" + check.getColumn(0).getString() + "）");
+                throw error(kCannotKeep, std::string(reasonText(SystemReason::Damaged)) + "（" +
+                                             check.getColumn(0).getString() + "）");
             }
         }
         // Readers never wait for a writer, nor one copy of the game for another's reads.
         // Where the file system cannot have it, the rollback journal keeps rounds as whole.
-        database->exec("PRAGMA journal_mode = WAL");
+        switchToWal(*database, busyTimeout_);
         // Each round is on the disk once keep returns.
         database->exec("PRAGMA synchronous = FULL");
         SQLite::Transaction migration(*database, SQLite::TransactionBehavior::IMMEDIATE);
@@ -175,7 +267,74 @@ SQLite::Database& RoundStore::openForWriting() {
         throw error(kCannotKeep,
                     reasonOf(failure, database ? database->getHandle() : nullptr, file_));
     }
-    database_ = std::move(database);
+    return database;
+}
+
+void RoundStore::prepareToKeep() {
+    if (preparation_.valid()) {
+        return;
+    }
+    dropMovedFile();
+    if (database_) {
+        return;
+    }
+    preparation_ = std::async(std::launch::async, [this]() -> std::unique_ptr<SQLite::Database> {
+        // A new file has no history to check; keep makes it, and its folder.
+        std::error_code failure;
+        if (!fs::exists(file_, failure) && !failure) {
+            return nullptr;
+        }
+        return openChecked(false);
+    });
+}
+
+void RoundStore::settlePreparation() {
+    if (!preparation_.valid()) {
+        return;
+    }
+    try {
+        if (std::unique_ptr<SQLite::Database> database = preparation_.get()) {
+            database_ = std::move(database);
+        }
+    } catch (const RecordsError& failure) {
+        preparationFailure_ = failure;
+    }
+}
+
+void RoundStore::dropMovedFile() {
+    if (!database_ || !hasMoved(*database_)) {
+        return;
+    }
+    // The journal at the path may still be the one this connection writes, holding rounds of
+    // the file that was there: emptied into that file, it cannot be laid over the replacement.
+    // SQLite itself neither checkpoints nor removes the journals of a file that has moved.
+    try {
+        database_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception&) {
+    }
+    database_.reset();
+}
+
+SQLite::Database& RoundStore::openForWriting() {
+    settlePreparation();
+    if (preparationFailure_) {
+        const RecordsError failure = *std::exchange(preparationFailure_, std::nullopt);
+        throw failure;
+    }
+    dropMovedFile();
+    if (database_) {
+        return *database_;
+    }
+    if (file_.has_parent_path()) {
+        std::error_code failure;
+        std::filesystem::create_directories(file_.parent_path(), failure);
+        if (failure) {
+            throw error(kCannotKeep, "フォルダ " + file_.parent_path().string() +
+                                         " を作れません（" + errnoReasonText(failure.value()) +
+                                         "）");
+        }
+    }
+    database_ = openChecked(true);
     return *database_;
 }
 
@@ -234,22 +393,57 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
     }
 }
 
-SQLite::Database* RoundStore::openForReading(std::unique_ptr<SQLite::Database>& reader) {
-    if (!database_) {
+std::unique_ptr<SQLite::Database> RoundStore::openReader() const {
+    const fs::path real = realPathOf(file_);
+    const auto beside = [&real](const char* suffix) {
         std::error_code missing;
-        if (!std::filesystem::exists(file_, missing)) {
-            return nullptr;
+        return fs::exists(real.string() + suffix, missing);
+    };
+    // A read-only connection to a file in WAL wants to make its shared-memory file beside it.
+    // Where the folder takes no file (a backup on read-only media, a folder of mode 555) and
+    // no journal of a writer lies there, the file is all there is, and is read as it stands.
+    if (folderRefusal(folderOf(real)) != 0 && !beside("-wal") && !beside("-journal")) {
+        return std::make_unique<SQLite::Database>(immutableUri(real),
+                                                  SQLite::OPEN_READONLY | SQLite::OPEN_URI,
+                                                  static_cast<int>(busyTimeout_.count()));
+    }
+    return std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READONLY,
+                                              static_cast<int>(busyTimeout_.count()));
+}
+
+SQLite::Database* RoundStore::openForReading(std::unique_ptr<SQLite::Database>& reader) {
+    // Whatever the preparation met is for keep to tell; a read tries for itself.
+    settlePreparation();
+    dropMovedFile();
+    if (!database_) {
+        std::error_code failure;
+        const fs::file_status status = fs::status(file_, failure);
+        if (failure) {
+            // Only a file that is not there holds no rounds; a folder that cannot be searched
+            // may hold them all.
+            if (failure.value() == ENOENT) {
+                return nullptr;
+            }
+            throw error(kCannotRead, errnoReasonText(failure.value()));
         }
-        reader = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READONLY,
-                                                    static_cast<int>(busyTimeout_.count()));
+        if (fs::is_directory(status)) {
+            throw error(kCannotRead, reasonText(SystemReason::IsAFolder));
+        }
+        reader = openReader();
     }
     SQLite::Database& database = database_ ? *database_ : *reader;
-    const int version = schemaVersionOf(database);
-    if (version > kRecordsSchemaVersion) {
-        throw error(kCannotRead, newerVersionReason(version));
+    // The file open for writing was found to be ours when it was opened; only a newer program
+    // may have taken it further since.
+    const FileKind kind =
+        database_ ? FileKind{schemaVersionOf(database), true} : fileKindOf(database);
+    if (kind.version > kRecordsSchemaVersion) {
+        throw error(kCannotRead, newerVersionReason(kind.version));
+    }
+    if (!kind.ours) {
+        throw error(kCannotRead, kNotOurs);
     }
     // A database with no rounds table yet holds no rounds.
-    return version == 0 ? nullptr : &database;
+    return kind.version == 0 ? nullptr : &database;
 }
 
 template <typename Read>

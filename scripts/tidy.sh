@@ -12,7 +12,7 @@ dir="${1:-build}"
 top=$(pwd)
 # Only our files: the build folder's generated moc and resource sources are Qt's.
 run-clang-tidy-14 -p "$dir" -j "$(nproc)" -quiet \
-    "^$top/(app|bench|game|readings|records|settings|sound|tests|ui)/.*\.cpp$" >"$dir/clang-tidy.log" 2>&1 || {
+    "^$top/(app|bench|game|readings|reasons|records|settings|sound|tests|ui)/.*\.cpp$" >"$dir/clang-tidy.log" 2>&1 || {
     sed 's/\x1b\[[0-9;]*m//g' "$dir/clang-tidy.log" | grep -E -A3 '(warning|error):' >&2 ||
         cat "$dir/clang-tidy.log" >&2
     echo "clang-tidy found the above (full output in $dir/clang-tidy.log)" >&2

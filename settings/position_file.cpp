@@ -10,6 +10,7 @@
 #include "settings/private_profile.h"
 #include "settings/profile_file.h"
 #include "settings/profile_integer.h"
+#include "settings/profile_write_error.h"
 #include "settings/set_ini_location.h"
 
 namespace vesprill {
@@ -41,9 +42,8 @@ void PositionFile::write(WindowPosition position) const {
         profile.setValue(kSection, "x", std::to_string(position.x));
         profile.setValue(kSection, "y", std::to_string(position.y));
         saveProfileText(path_, profile.text());
-    } catch (const std::exception&) {
-        throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
-                                 " に書き込めません");
+    } catch (const std::exception& failure) {
+        throw profileWriteError(path_, failure);
     }
 }
 

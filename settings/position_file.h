@@ -20,7 +20,7 @@ class PositionFile {
     // Never fails: anything missing or unreadable reads as 0.
     WindowPosition read() const;
     // Makes the file's folder when it is missing. Throws std::runtime_error
-    // "<path> に書き込めません" when the file cannot be written.
+    // "<path> に書き込めません: <reason>" when the file cannot be written.
     void write(WindowPosition position) const;
 
     const std::filesystem::path& path() const { return path_; }

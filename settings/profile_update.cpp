@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "settings/profile_file.h"
+#include "settings/profile_write_error.h"
 
 namespace vesprill {
 
@@ -17,9 +18,8 @@ void updateProfileFile(const std::filesystem::path& path,
         change(profile);
         std::filesystem::create_directories(path.parent_path());
         saveProfileText(path, profile.text());
-    } catch (const std::exception&) {
-        throw std::runtime_error(std::filesystem::absolute(path).lexically_normal().string() +
-                                 " に書き込めません");
+    } catch (const std::exception& failure) {
+        throw profileWriteError(path, failure);
     }
 }
 

@@ -12,7 +12,8 @@ namespace vesprill {
 
 // Reads the INI file, lets change alter its lines and writes it back, keeping every other byte
 // as it was; makes the file's folder when it is missing. An unreadable file is not overwritten.
-// Throws std::runtime_error "<path> に書き込めません" when the file cannot be read or written.
+// Throws std::runtime_error "<path> に書き込めません: <the system's reason>" when the file
+// cannot be read or written.
 void updateProfileFile(const std::filesystem::path& path,
                        const std::function<void(PrivateProfile&)>& change);
 

@@ -17,8 +17,8 @@ class ReadingsSetting {
     // which is how a first start finds it.
     bool read() const;
     // Changes that one line, keeping every other byte of the file; makes the file's folder when
-    // it is missing. Throws std::runtime_error "<path> に書き込めません" when the file cannot be
-    // written.
+    // it is missing. Throws std::runtime_error "<path> に書き込めません: <reason>" when the file
+    // cannot be written.
     void write(bool shown) const;
 
   private:

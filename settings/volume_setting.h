@@ -27,8 +27,8 @@ class VolumeSetting {
     // as 100; a number outside 0 to 100 is taken to the nearer end.
     VolumeLevels read() const;
     // Changes those two lines, keeping every other byte of the file; makes the file's folder
-    // when it is missing. Throws std::runtime_error "<path> に書き込めません" when the file
-    // cannot be written.
+    // when it is missing. Throws std::runtime_error "<path> に書き込めません: <reason>" when the
+    // file cannot be written.
     void write(const VolumeLevels& levels) const;
 
   private:

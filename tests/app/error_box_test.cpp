@@ -24,7 +24,10 @@ TEST_F(ErrorBoxTest, AddsAFullStopOnlyWhereNoneEndsTheMessage) {
         std::string message, shown;
     };
     const Case cases[] = {
-        {"/opt/vesprill/set.ini に書き込めません", "/opt/vesprill/set.ini に書き込めません."},
+        // Japanese ends with the ideographic full stop, a closing bracket as much as a word.
+        {"/opt/vesprill/set.ini に書き込めません", "/opt/vesprill/set.ini に書き込めません。"},
+        {"a.sqlite に記録できません: 読み書きに失敗しました（Input/output error）",
+         "a.sqlite に記録できません: 読み書きに失敗しました（Input/output error）。"},
         {"Disk full.", "Disk full."},
         {"終了です。", "終了です。"},
         {"unknown phrase category 3", "unknown phrase category 3."},
@@ -49,7 +52,7 @@ TEST_F(ErrorBoxTest, AFailingHandlerIsShownAndTheProgramGoesOn) {
 
     EXPECT_FALSE(restOfHandlerRan);
     EXPECT_EQ(shown.title, QStringLiteral("VESPRILL"));
-    EXPECT_EQ(shown.text, QStringLiteral("/tmp/x/set.ini に書き込めません."));
+    EXPECT_EQ(shown.text, QStringLiteral("/tmp/x/set.ini に書き込めません。"));
     EXPECT_EQ(shown.parent, &window);
 
     bool nextHandlerRan = false;

@@ -55,13 +55,14 @@ TEST(OwnPhraseFileTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     const fs::path path = folder / "phrases.txt";
     const OwnPhraseFile file(path);
 
-    EXPECT_EQ(readFailure(file), path.string() + " を読めません: No such file or directory");
+    EXPECT_EQ(readFailure(file), path.string() + " を読めません: ファイルがありません");
 
     fs::create_directory(path);
     EXPECT_TRUE(file.exists());
     const std::string directory = readFailure(file);
     EXPECT_TRUE(directory.starts_with(path.string() + " を読めません: ")) << directory;
     EXPECT_GT(directory.size(), (path.string() + " を読めません: ").size()) << "no reason given";
+    EXPECT_EQ(directory, path.string() + " を読めません: ファイルではなくフォルダです");
     fs::remove(path);
 
     // What the file holds is refused by the parser, with its own message.
@@ -71,7 +72,7 @@ TEST(OwnPhraseFileTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
 
     // The file gone after start-up.
     fs::remove(path);
-    EXPECT_EQ(readFailure(file), path.string() + " を読めません: No such file or directory");
+    EXPECT_EQ(readFailure(file), path.string() + " を読めません: ファイルがありません");
 }
 
 TEST(OwnPhraseFileTest, AFileThePlayerMayNotReadIsRefusedNotTakenAsEmpty) {
@@ -82,7 +83,7 @@ TEST(OwnPhraseFileTest, AFileThePlayerMayNotReadIsRefusedNotTakenAsEmpty) {
         fs::permissions(path, fs::perms::owner_write);
         const std::string failure = readFailure(OwnPhraseFile(path));
         fs::permissions(path, fs::perms::owner_all);
-        const std::string expected = path.string() + " を読めません: Permission denied";
+        const std::string expected = path.string() + " を読めません: 許可がありません";
         return failure == expected ? "" : failure;
     });
     EXPECT_EQ(result, "");

@@ -6,6 +6,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/export_records.h"
 #include "game/phrase_category.h"
 #include "records/records_error.h"
 #include "tests/settings/scratch_folder.h"
@@ -68,6 +71,29 @@ TEST(RecordsOnDemandTest, AMissingModuleIsNamedAndCostsNothingElse) {
             << error.what();
     }
     EXPECT_FALSE(fs::exists(folder / "records.sqlite"));
+}
+
+// A folder that cannot be searched may hold every round: the export says why it cannot read
+// them, rather than printing the header alone as if none were kept.
+TEST(RecordsOnDemandTest, AFolderThatCannotBeSearchedIsAFaultNotAnEmptyRecord) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch / "records";
+    const fs::path file = folder / "records.sqlite";
+    RecordsOnDemand(VESPRILL_RECORDS_MODULE, file).keep(aRound());
+    fs::permissions(folder, fs::perms::none);
+    const std::string result = asUnprivilegedUser([&]() -> std::string {
+        RecordsOnDemand records(VESPRILL_RECORDS_MODULE, file);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = exportRecords(records, out, err);
+        const std::string expected =
+            "vesprill: " + file.string() + " を読めません: 許可がありません\n";
+        return status == 1 && err.str() == expected
+                   ? ""
+                   : "exit " + std::to_string(status) + ", said: " + err.str();
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(result, "");
 }
 
 }  // namespace

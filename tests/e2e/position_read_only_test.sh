@@ -77,7 +77,7 @@ expect_error_box_then_exit() {
         [ -e "$out/box.txt" ] && break
         sleep 0.1
     done
-    expected="$(realpath "$place")/set.ini に書き込めません."
+    expected="$(realpath "$place")/set.ini に書き込めません: 許可がありません。"
     if [ "$(cat "$out/box.txt")" != "$expected" ]; then
         echo "the error box reads:" >&2
         cat "$out/box.txt" >&2

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"Lower",
                    12,
                    RoundStanding{14, 14},
-                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト 14 語", "前回 14 語（-2）"}},
+                   {"12 語　38 文字/分　ミス 2 回", "自己ベスト 14 語", "前回 14 語（−2）"}},
         ResultCase{"SameAsLastTime",
                    12,
                    RoundStanding{20, 12},

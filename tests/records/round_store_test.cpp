@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 
 #include "game/phrase_category.h"
@@ -193,6 +194,55 @@ void makeFirstVersionFile(const fs::path& file) {
     )sql");
 }
 
+// Two copies of the game keeping their first rounds at the same moment into a file neither has
+// opened yet, a new one and one of the rollback journal's: switching the journal to WAL waits
+// for the other copy as a write does, and no round is lost. Forked together, again and again,
+// as a race shows only now and then (bench/records/records_race_bench runs more).
+TEST(RoundStoreTest, TwoProcessesKeepingTheirFirstRoundsAtOnceIntoAFreshFileBothKeepThem) {
+    constexpr int kTrials = 20;
+    for (const bool rollbackJournal : {false, true}) {
+        int lost = 0;
+        for (int trial = 0; trial < kTrials; ++trial) {
+            ScratchFolder folder;
+            const fs::path file = folder / "records.sqlite";
+            if (rollbackJournal) {
+                makeFirstVersionFile(file);
+            }
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            pid_t children[2];
+            for (int i = 0; i < 2; ++i) {
+                children[i] = ::fork();
+                ASSERT_GE(children[i], 0);
+                if (children[i] == 0) {
+                    ::close(start[1]);
+                    char go = 0;
+                    if (::read(start[0], &go, 1) != 1) {
+                        ::_exit(2);
+                    }
+                    try {
+                        RoundStore(file).keep(roundOf(i == 0 ? StandardWords : Conversation, 3));
+                    } catch (...) {
+                        ::_exit(1);
+                    }
+                    ::_exit(0);
+                }
+            }
+            ::close(start[0]);
+            EXPECT_EQ(::write(start[1], "gg", 2), 2);
+            ::close(start[1]);
+            for (const pid_t child : children) {
+                int status = 0;
+                ::waitpid(child, &status, 0);
+                lost += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+            }
+            RoundStore reader(file);
+            EXPECT_EQ(roundsIn(reader).size(), rollbackJournal ? 3u : 2u) << "trial " << trial;
+        }
+        EXPECT_EQ(lost, 0) << (rollbackJournal ? "rollback journal" : "new file");
+    }
+}
+
 TEST(RoundStoreTest, TakesFilesOfEveryEarlierVersionOnKeepingWhatTheyHold) {
     ScratchFolder folder;
     const fs::path first = folder / "first.sqlite";
@@ -328,6 +378,20 @@ void giveToTheChecker(const fs::path& folder, const fs::path& file) {
     }
 }
 
+// A database of some other program, in the rollback journal, with a table of the name ours has.
+void makeOtherProgramsDatabase(const fs::path& file, int version) {
+    SQLite::Database database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(
+        "CREATE TABLE rounds (player TEXT, score INTEGER); "
+        "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT); "
+        "INSERT INTO rounds VALUES ('ann', 12), ('bob', 7); "
+        "PRAGMA user_version = " +
+        std::to_string(version));
+    if (version > 0) {
+        database.exec("DROP TABLE rounds; CREATE TABLE games (id INTEGER PRIMARY KEY)");
+    }
+}
+
 const FaultCase kFaultCases[] = {
     {"RandomBytes",
      [](const fs::path&, const fs::path& file) {
@@ -357,22 +421,50 @@ const FaultCase kFaultCases[] = {
          makeKeptFile(file);
          fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
      },
-     "書き込みが許されていません"},
+     "許可がありません"},
     {"FolderNotWritable",
      [](const fs::path& folder, const fs::path& file) {
          makeKeptFile(file);
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
      },
-     "フォルダに書き込めません（Permission denied）"},
+     "/place に書き込めません（許可がありません）"},
     {"NewFileInAFolderNotWritable",
      [](const fs::path& folder, const fs::path&) {
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
      },
-     "開けません（Permission denied）"},
+     "/place に書き込めません（許可がありません）"},
     {"WriteStoppedByFileSizeLimit",
-     [](const fs::path&, const fs::path& file) { makeKeptFile(file); }, "File too large", 2048},
+     [](const fs::path&, const fs::path& file) { makeKeptFile(file); }, "ファイルが大きすぎます",
+     2048},
     {"LockHeldPastTheTimeout", [](const fs::path&, const fs::path& file) { makeKeptFile(file); },
      "ほかのプログラムが使い続けています", RLIM_INFINITY, true},
+    {"FolderInPlaceOfTheFile",
+     [](const fs::path&, const fs::path& file) { fs::create_directory(file); },
+     "ファイルではなくフォルダです"},
+    // The journals go beside the file the link names, and the message names that folder.
+    {"LinkToAFileInAFolderNotWritable",
+     [](const fs::path& folder, const fs::path& file) {
+         const fs::path target = folder.parent_path() / "target";
+         fs::create_directory(target);
+         makeKeptFile(target / "records.sqlite");
+         fs::create_symlink(target / "records.sqlite", file);
+         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+     },
+     "/target に書き込めません（許可がありません）"},
+    {"FolderThatCannotBeSearched",
+     [](const fs::path& folder, const fs::path& file) {
+         makeKeptFile(file);
+         fs::permissions(folder, fs::perms::none);
+     },
+     "許可がありません"},
+    // Neither switched to WAL nor given tables of ours: its bytes stay as they are.
+    {"AnotherProgramsDatabase",
+     [](const fs::path&, const fs::path& file) { makeOtherProgramsDatabase(file, 0); },
+     "VESPRILL の記録ファイルではありません"},
+    {"AnotherProgramsDatabaseWithAVersion",
+     [](const fs::path&, const fs::path& file) { makeOtherProgramsDatabase(file, 1); },
+     "VESPRILL の記録ファイルではありません"},
 };
 
 class RoundStoreFaultTest : public testing::TestWithParam<FaultCase> {};
@@ -418,12 +510,15 @@ TEST_P(RoundStoreFaultTest, LeavesTheFileAsItWasAndSaysWhyNamingIt) {
         return "";
     });
     holder.reset();
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(result, "");
     ASSERT_EQ(fs::exists(file), existed);
     if (existed) {
         EXPECT_TRUE(fileText(file) == before) << "the file was changed";
     }
-    fs::permissions(folder, fs::perms::owner_all);
+    if (fs::exists(folder.parent_path() / "target")) {
+        fs::permissions(folder.parent_path() / "target", fs::perms::owner_all);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoundStoreFaultTest, testing::ValuesIn(kFaultCases),
@@ -452,6 +547,208 @@ TEST(RoundStoreTest, ReadingRefusesWhatItCannotReadAndCreatesNothing) {
             EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
         }
     }
+}
+
+std::vector<int> wordsIn(const fs::path& file) {
+    RoundStore reader(file);
+    std::vector<int> words;
+    reader.forEachRound([&words](const KeptRound& round) { words.push_back(round.words); });
+    return words;
+}
+
+void removeWithJournals(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(file.string() + suffix);
+    }
+}
+
+// What the player does to the records while the game has them open, after its first round.
+struct FileChangeCase {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& file)> change;
+    // The rounds the file at the path holds at the end, by their words, oldest first.
+    std::vector<int> words;
+};
+
+void PrintTo(const FileChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A backup made earlier, holding rounds of its own: 3 and 4 words, played before the others.
+fs::path makeBackup(const fs::path& folder) {
+    fs::path backup = folder / "backup.sqlite";
+    RoundStore store(backup);
+    store.keep(roundOf(StandardWords, 3, 500));
+    store.keep(roundOf(StandardWords, 4, 600));
+    return backup;
+}
+
+const FileChangeCase kFileChangeCases[] = {
+    {"DeletedWithItsJournals",
+     [](const fs::path&, const fs::path& file) { removeWithJournals(file); },
+     {7}},
+    {"ReplacedByABackup",
+     [](const fs::path& folder, const fs::path& file) {
+         const fs::path backup = makeBackup(folder);
+         removeWithJournals(file);
+         fs::rename(backup, file);
+     },
+     {3, 4, 7}},
+    // The journal beside it still holds the first round, of the file that was there before,
+    // and must not be laid over the backup.
+    {"ReplacedByABackupWithTheOldJournalsLeftBeside",
+     [](const fs::path& folder, const fs::path& file) { fs::rename(makeBackup(folder), file); },
+     {3, 4, 7}},
+    {"ReplacedByACopyOfABackup",
+     [](const fs::path& folder, const fs::path& file) {
+         const fs::path backup = makeBackup(folder);
+         removeWithJournals(file);
+         fs::copy_file(backup, file);
+     },
+     {3, 4, 7}},
+};
+
+class RoundStoreFileChangeTest : public testing::TestWithParam<FileChangeCase> {};
+
+TEST_P(RoundStoreFileChangeTest, TheNextRoundGoesIntoTheFileAtThePath) {
+    const FileChangeCase& c = GetParam();
+    ScratchFolder folder;
+    const fs::path file = folder / "records.sqlite";
+    RoundStore store(file);
+    store.keep(roundOf(Conversation, 5, 1000));
+    c.change(folder.path(), file);
+    const std::string before = fs::exists(file) ? fileText(file) : "";
+    // As at a game's start, and at its end.
+    store.prepareToKeep();
+    const RoundStanding standing = store.keep(roundOf(StandardWords, 7, 2000));
+    // Stood against the rounds of the file it went into.
+    EXPECT_EQ(standing.earlierBest, c.words.size() > 1 ? std::optional<int>(4) : std::nullopt);
+    EXPECT_EQ(wordsIn(file), c.words);
+    // What the replacement held is there as it was, with the round added after it.
+    if (!before.empty()) {
+        SQLite::Database database(file, SQLite::OPEN_READONLY);
+        EXPECT_EQ(database.execAndGet("PRAGMA quick_check").getString(), "ok");
+    }
+    // And the store reads what is there now, not what it had open.
+    const auto rounds = roundsIn(store);
+    ASSERT_EQ(rounds.size(), c.words.size());
+    EXPECT_EQ(rounds.back().words, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RoundStoreFileChangeTest, testing::ValuesIn(kFileChangeCases),
+                         [](const testing::TestParamInfo<FileChangeCase>& info) {
+                             return info.param.name;
+                         });
+
+// A records file only read, as the records window and the export read it; run as an ordinary
+// user, as the fault table is.
+struct ReadCase {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& file)> setUp;
+    const char* reason;  // nothing when the rounds are read
+    std::size_t rounds = 0;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ReadCase kReadCases[] = {
+    {"NoFile", [](const fs::path&, const fs::path&) {}, nullptr, 0},
+    {"FolderThatCannotBeSearched",
+     [](const fs::path& folder, const fs::path& file) {
+         makeKeptFile(file);
+         fs::permissions(folder, fs::perms::none);
+     },
+     "許可がありません"},
+    // A backup on read-only media, or a folder of mode 555: no journal can be made beside it.
+    {"FolderNotWritable",
+     [](const fs::path& folder, const fs::path& file) {
+         makeKeptFile(file);
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     nullptr, 300},
+    {"FolderNotWritableWithAFileOfTheFirstVersion",
+     [](const fs::path& folder, const fs::path& file) {
+         makeFirstVersionFile(file);
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     nullptr, 1},
+    {"AnotherProgramsDatabase",
+     [](const fs::path&, const fs::path& file) { makeOtherProgramsDatabase(file, 0); },
+     "VESPRILL の記録ファイルではありません"},
+    {"FolderInPlaceOfTheFile",
+     [](const fs::path&, const fs::path& file) { fs::create_directory(file); },
+     "ファイルではなくフォルダです"},
+};
+
+class RoundStoreReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RoundStoreReadTest, ReadsWhatIsThereOrSaysWhyAndChangesNothing) {
+    const ReadCase& c = GetParam();
+    ScratchFolder scratch;
+    const fs::path folder = scratch / "place";
+    fs::create_directory(folder);
+    const fs::path file = folder / "records.sqlite";
+    c.setUp(folder, file);
+    giveToTheChecker(folder, file);
+    const auto contentsBefore = [&] {
+        const fs::perms mode = fs::status(folder).permissions();
+        fs::permissions(folder, fs::perms::owner_all);
+        auto contents = folderContents(folder);
+        fs::permissions(folder, mode);
+        return contents;
+    }();
+
+    const std::string result = asUnprivilegedUser([&]() -> std::string {
+        RoundStore store(file);
+        try {
+            const std::size_t rounds = roundsIn(store).size();
+            if (c.reason != nullptr) {
+                return "read " + std::to_string(rounds) + " rounds";
+            }
+            return rounds == c.rounds ? "" : "read " + std::to_string(rounds) + " rounds";
+        } catch (const RecordsError& error) {
+            const std::string message = error.what();
+            const bool told = c.reason != nullptr &&
+                              message.find(file.string() + " を読めません: ") == 0 &&
+                              message.find(c.reason) != std::string::npos;
+            return told ? "" : "said: " + message;
+        }
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(folderContents(folder), contentsBefore) << "the folder was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, RoundStoreReadTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return info.param.name;
+                         });
+
+// A check that refuses the file at a game's start is told by the round's end, and the file is
+// left as it was.
+TEST(RoundStoreTest, WhatThePreparationFoundIsToldWhenTheRoundIsKept) {
+    ScratchFolder folder;
+    const fs::path file = folder / "records.sqlite";
+    makeKeptFile(file);
+    fs::resize_file(file, fs::file_size(file) / 2);
+    const std::string before = fileText(file);
+    RoundStore store(file);
+    store.prepareToKeep();
+    // A read meanwhile does not swallow the verdict, whatever it finds itself.
+    try {
+        roundsIn(store);
+    } catch (const RecordsError&) {
+    }
+    try {
+        store.keep(roundOf(Conversation, 5));
+        ADD_FAILURE() << "kept into a damaged file";
+    } catch (const RecordsError& error) {
+        EXPECT_NE(std::string(error.what()).find("データベースが壊れています"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(fileText(file) == before);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST(PositionFileWrite, ReportsTheFullPathWhenItCannotWrite) {
         PositionFile(impossible).write({1, 2});
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), impossible.string() + " に書き込めません");
+        EXPECT_EQ(std::string(error.what()),
+                  impossible.string() + " に書き込めません: フォルダではありません");
     }
 
     const fs::path before = fs::current_path();
@@ -110,7 +111,7 @@ TEST(PositionFileWrite, ReportsTheFullPathWhenItCannotWrite) {
         message = error.what();
     }
     fs::current_path(before);
-    EXPECT_EQ(message, impossible.string() + " に書き込めません");
+    EXPECT_EQ(message, impossible.string() + " に書き込めません: フォルダではありません");
 }
 
 TEST(PositionFileWrite, LeavesAFileItCannotReadAlone) {

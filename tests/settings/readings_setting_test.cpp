@@ -70,7 +70,8 @@ TEST(ReadingsSettingTest, ReportsTheFullPathWhenItCannotWrite) {
         ReadingsSetting(impossible).write(true);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), impossible.string() + " に書き込めません");
+        EXPECT_EQ(std::string(error.what()),
+                  impossible.string() + " に書き込めません: フォルダではありません");
     }
 }
 

@@ -77,7 +77,8 @@ TEST(VolumeSettingTest, ReportsTheFullPathWhenItCannotWrite) {
         VolumeSetting(impossible).write({50, 50});
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), impossible.string() + " に書き込めません");
+        EXPECT_EQ(std::string(error.what()),
+                  impossible.string() + " に書き込めません: フォルダではありません");
     }
 }
 

@@ -162,9 +162,7 @@ TEST_F(OwnWordsTest, ABadFileShowsTheErrorBoxAndTheRunningGameGoesOn) {
         {"control character", [](const fs::path& p) { putFile(p, std::string("犬\0\n", 5)); },
          says("phrases.txt の 1 行目に制御文字（U+0000）があります。")},
         {"gone since start-up", [](const fs::path& p) { fs::remove(p); },
-         [](const fs::path& p) {
-             return p.string() + " を読めません: No such file or directory.";
-         }},
+         [](const fs::path& p) { return p.string() + " を読めません: ファイルがありません。"; }},
     };
     installErrorBox([this] { return &window; });
     startUpWith("犬\n");

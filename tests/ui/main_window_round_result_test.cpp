@@ -104,7 +104,7 @@ TEST_F(RoundResultTest, EachRoundShowsHowItWentOverItsBannerUntilTheNextGame) {
     EXPECT_EQ(result()->text(), firstLine(best, 0) + "\n自己ベスト更新！\n前回 2 語（+1）");
 
     const Played lower = play("standardWordsItem", 1, 2);
-    EXPECT_EQ(result()->text(), firstLine(lower, 2) + "\n自己ベスト 3 語\n前回 3 語（-2）");
+    EXPECT_EQ(result()->text(), firstLine(lower, 2) + "\n自己ベスト 3 語\n前回 3 語（−2）");
 
     // Another set stands on its own.
     const Played other = play("loveLinesItem", 1);
@@ -122,6 +122,22 @@ TEST_F(RoundResultTest, AGameCutShortShowsNothingAndKeepsNothing) {
     EXPECT_EQ(result(), nullptr);
     EXPECT_EQ(roundsKept(), 0u);
     EXPECT_FALSE(fs::exists(folder / "records.sqlite"));
+}
+
+// The player deletes the records, with their journals, to start over while the game is open:
+// the next round is the first of a new file, and says so.
+TEST_F(RoundResultTest, RecordsDeletedWhileTheGameRunsStartAfreshAtTheNextRound) {
+    play("standardWordsItem", 2);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(folder / (std::string("records.sqlite") + suffix));
+    }
+    const Played next = play("standardWordsItem", 1);
+    EXPECT_EQ(result()->text(), firstLine(next, 0) + "\nはじめての記録です");
+    EXPECT_TRUE(faults.empty());
+    RoundStore reader(folder / "records.sqlite");
+    std::vector<int> words;
+    reader.forEachRound([&words](const KeptRound& round) { words.push_back(round.words); });
+    EXPECT_EQ(words, std::vector<int>{1});
 }
 
 class UnusableRecordsTest : public RoundResultTest {

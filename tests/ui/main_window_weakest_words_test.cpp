@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "app/records_on_demand.h"
 #include "app/round_keeper.h"
 #include "app/weakest_words_offer.h"
 #include "game/game_texts.h"
@@ -14,6 +15,7 @@
 #include "tests/settings/scratch_folder.h"
 #include "tests/ui/main_window_test_base.h"
 #include "ui/banner_pictures.h"
+#include "ui/handler_guard.h"
 
 namespace vesprill {
 namespace {
@@ -124,6 +126,39 @@ TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
         tick("clockTimer");
     }
     EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
+}
+
+// The records' module gone from beside the program, a records file there: the menu opens as it
+// always did, and the fault is told once, when a round ends.
+TEST_F(WeakestWordsTest, AMissingRecordsModuleLeavesTheMenuAndIsToldWhenARoundEnds) {
+    keptEarlier({"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机",
+                 "学校"});
+    const std::filesystem::path module = folder / "vesprill-records.so";
+    RecordsOnDemand records(module, folder / "records.sqlite");
+    std::vector<std::string> faults;
+    RoundKeeper moduleKeeper(records, window,
+                             [&faults](const std::string& fault) { faults.push_back(fault); });
+    WeakestWordsOffer moduleOffer(records, window);
+    controller.setRoundSink(&moduleKeeper);
+    window.setStartMenuOpening([&moduleOffer] { moduleOffer.startMenuOpening(); });
+    std::vector<std::string> boxes;
+    setErrorReporter([&boxes](const std::string& message) { boxes.push_back(message); });
+
+    openStartMenu();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(startMenu(), kBuiltInSets + kAgain);
+    for (int round = 0; round < 2; ++round) {
+        choose("standardWordsItem");
+        countIn();
+        for (int left = kGameSeconds; left > 0; --left) {
+            tick("clockTimer");
+        }
+    }
+    setErrorReporter(nullptr);
+    controller.setRoundSink(&keeper);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].find(module.string() + " を読み込めません: "), 0u) << faults[0];
 }
 
 }  // namespace

@@ -214,6 +214,8 @@ TEST_F(RecordsWindowTest, ACsvThatCannotBeWrittenIsReportedAndNothingIsLeftHalfD
     part<QPushButton>("exportButton")->click();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].find(target.string() + " に書き込めません: "), 0u) << reported[0];
+    // The system's reason, in the words of every other message.
+    EXPECT_EQ(reported[0], target.string() + " に書き込めません: ファイルがありません");
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 

@@ -17,9 +17,11 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <sstream>
 
 #include "game/phrase_category.h"
+#include "reasons/system_reason.h"
 #include "records/chart_points.h"
 #include "records/records_csv.h"
 #include "records/records_error.h"
@@ -217,12 +219,17 @@ void RecordsWindow::exportCsv() {
     // has been written out in full.
     QSaveFile file(path);
     const std::string text = csv.str();
+    // Qt words its reason in English only; the system's own is what the failed call left.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        throw std::runtime_error(QDir::toNativeSeparators(path).toStdString() +
-                                 " に書き込めません: " + file.errorString().toStdString());
+        const int failure = errno;
+        throw std::runtime_error(
+            QDir::toNativeSeparators(path).toStdString() + " に書き込めません: " +
+            (reasonOfErrno(failure) ? errnoReasonText(failure)
+                                    : otherReasonText(file.errorString().toStdString())));
     }
 }
 
