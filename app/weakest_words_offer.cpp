@@ -3,6 +3,8 @@
 
 #include "app/weakest_words_offer.h"
 
+#include <utility>
+
 #include "records/records_error.h"
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
@@ -30,7 +32,7 @@ void WeakestWordsOffer::update() {
         // box may come, and the round's end names the file.
     }
     if (enough) {
-        window_.offerWeakestWords([this] { return weakestPhrases(); });
+        window_.offerWeakestWords([this] { return weakestList(); });
     } else {
         window_.withdrawWeakestWords();
     }
@@ -43,6 +45,17 @@ std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
         phrases.push_back(phrase.phrase);
     }
     return phrases;
+}
+
+PhraseList WeakestWordsOffer::weakestList() {
+    PhraseList list{weakestPhrases(), {}};
+    // A phrase of phrases.txt played in a later run keeps the reading its player wrote, which
+    // the records do not hold.
+    const GivenReadings given = readGivenReadings_ ? readGivenReadings_() : GivenReadings();
+    for (const std::string& phrase : list.phrases) {
+        list.readings.push_back(given.readingOf(phrase));
+    }
+    return list;
 }
 
 }  // namespace vesprill
