@@ -82,6 +82,7 @@ void VesprillShell::initialiseApplication() {
     std::signal(SIGXFSZ, SIG_IGN);
     cues_.beginOpening();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    qtTexts_ = std::make_unique<QtJapaneseTexts>();
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the window to the installed desktop entry and its icon, under Wayland too.
