@@ -117,10 +117,10 @@ std::string MecabReadingSource::readingOf(const std::string& phrase) {
         }
         const std::string_view features(node->feature);
         const std::size_t blanks = node->rlength - node->length;
-        words.push_back(
-            {{std::string_view(node->surface, node->length), features.starts_with(kNumeral)},
-             field(features, kReadingField),
-             std::string_view(node->surface - blanks, blanks)});
+        words.push_back({{std::string_view(node->surface, node->length),
+                          features.starts_with(kNumeral), blanks > 0},
+                         field(features, kReadingField),
+                         std::string_view(node->surface - blanks, blanks)});
         analysed.push_back(words.back().analysed);
     }
     std::string reading;

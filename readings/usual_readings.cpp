@@ -33,7 +33,8 @@ bool matchesAt(const Entry& entry, std::span<const AnalysedWord> words, std::siz
         return false;
     }
     for (std::size_t word = 0; word < entry.count(); ++word) {
-        if (words[index + word].surface != entry.words[word]) {
+        if (words[index + word].surface != entry.words[word] ||
+            (word > 0 && words[index + word].afterBlank)) {
             return false;
         }
     }

@@ -14,6 +14,8 @@ struct AnalysedWord {
     std::string_view surface;
     // A numeral (名詞,数): 一 in 十一人 is part of a larger number.
     bool numeral = false;
+    // Blanks stood between it and the word before: 一 人 is two words, not 一人.
+    bool afterBlank = false;
 };
 
 // Words, one after another, that the table reads as one.

@@ -29,6 +29,8 @@ TEST(UsualReadingsTest, EntriesMatchWholeWordsAndNeverTheEndOfALargerNumber) {
         {"another counter", {{"一", true}, {"人前"}}, 0, 0, ""},
         {"a longer word", {{"日本語"}}, 0, 0, ""},
         {"a part of a word", {{"日"}, {"本"}}, 0, 0, ""},
+        {"words apart", {{"一", true}, {"人", false, true}}, 0, 0, ""},
+        {"a blank before the first", {{"二", true, true}, {"人"}}, 0, 2, "ふたり"},
     };
     for (const Case& c : cases) {
         const UsualReading usual = usualReadingAt(c.words, c.index);
