@@ -25,19 +25,19 @@ constexpr const char* kRules =
 
 // Text without these, most of it, never needs the transliterator made.
 bool hasConvertible(const icu::UnicodeString& text) {
-    static const icu::UnicodeSet convertible = [] {
+    static const icu::UnicodeSet kConvertible = [] {
         icu::UnicodeSet set(0x30A1, 0x30F6);
         set.add(0x30FD, 0x30FE);
         set.freeze();
         return set;
     }();
-    return convertible.containsSome(text);
+    return kConvertible.containsSome(text);
 }
 
 // Made at the first katakana met, as ICU loads its registry of transliterators then (some
 // 18 ms); one for each thread, since an instance is not to be shared between threads.
 icu::Transliterator& transliterator() {
-    thread_local const std::unique_ptr<icu::Transliterator> instance = [] {
+    thread_local const std::unique_ptr<icu::Transliterator> kInstance = [] {
         UErrorCode status = U_ZERO_ERROR;
         UParseError where;
         std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createFromRules(
@@ -48,7 +48,7 @@ icu::Transliterator& transliterator() {
         }
         return made;
     }();
-    return *instance;
+    return *kInstance;
 }
 
 }  // namespace
