@@ -66,7 +66,7 @@ find_object "push button" "キャンセル" >/dev/null
 find_object "label" "ファイル名(N):" >/dev/null
 
 # The name offered is the file already there: Enter asks before replacing it.
-xdotool key --window "$dialog" Return
+xdotool key Return
 read -r x y < <(find_object "push button" "いいえ(N)")
 sleep 0.5
 shot csv_overwrite_question.png
@@ -74,7 +74,7 @@ find_object "push button" "はい(Y)" >/dev/null
 xdotool mousemove "$x" "$y" click 1
 sleep 0.5
 [ "$(cat "$HOME/vesprill-records.csv")" = kept ] || fail "the file was replaced after いいえ"
-xdotool key --window "$dialog" Escape
+xdotool key Escape
 for _ in $(seq 100); do
     xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break
     sleep 0.1
