@@ -14,6 +14,7 @@
 
 #include "game/phrase_text.h"
 #include "reasons/system_reason.h"
+#include "readings/hiragana.h"
 #include "ui/main_window.h"
 
 namespace vesprill {
@@ -64,7 +65,12 @@ PhraseList OwnPhraseFile::readList() const {
         throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
                                  " を読めません: " + errnoReasonText(failure));
     }
-    return parsePhraseList(bytes);
+    PhraseList list = parsePhraseList(bytes);
+    // Shown in hiragana, as the dictionary's readings are: a player may write them in katakana.
+    for (std::string& reading : list.readings) {
+        reading = katakanaToHiragana(reading);
+    }
+    return list;
 }
 
 std::filesystem::path ownPhraseFilePath(const std::filesystem::path& setIniPath) {

@@ -4,6 +4,7 @@
 #include "app/weakest_words_offer.h"
 
 #include <exception>
+#include <utility>
 
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
@@ -32,7 +33,7 @@ void WeakestWordsOffer::update() {
         // fault.
     }
     if (enough) {
-        window_.offerWeakestWords([this] { return weakestPhrases(); });
+        window_.offerWeakestWords([this] { return weakestList(); });
     } else {
         window_.withdrawWeakestWords();
     }
@@ -45,6 +46,17 @@ std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
         phrases.push_back(phrase.phrase);
     }
     return phrases;
+}
+
+PhraseList WeakestWordsOffer::weakestList() {
+    PhraseList list{weakestPhrases(), {}};
+    // A phrase of phrases.txt played in a later run keeps the reading its player wrote, which
+    // the records do not hold.
+    const GivenReadings given = readGivenReadings_ ? readGivenReadings_() : GivenReadings();
+    for (const std::string& phrase : list.phrases) {
+        list.readings.push_back(given.readingOf(phrase));
+    }
+    return list;
 }
 
 }  // namespace vesprill

@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "game/given_readings.h"
+#include "game/phrase_text.h"
 
 namespace vesprill {
 
@@ -24,12 +28,21 @@ class WeakestWordsOffer {
     // After a round is kept.
     void update();
 
+    // Where the readings given for the phrases come from, read when a game starts; without
+    // it the game knows only the readings the bank holds.
+    void setGivenReadings(std::function<GivenReadings()> read) {
+        readGivenReadings_ = std::move(read);
+    }
+
     // The ten weakest phrases across all sets, slowest first.
     std::vector<std::string> weakestPhrases();
+    // The same, each with the reading given for it, or none.
+    PhraseList weakestList();
 
   private:
     RoundRecords& records_;
     MainWindow& window_;
+    std::function<GivenReadings()> readGivenReadings_;
     bool lookedAt_ = false;
 };
 

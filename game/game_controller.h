@@ -47,7 +47,7 @@ class GameController {
     // refused before anything changes.
     void startOwnGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     // The weakest-words item, with the phrases the records rank slowest, alike.
-    void startWeakestGame(std::vector<std::string> phrases);
+    void startWeakestGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
 
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }
