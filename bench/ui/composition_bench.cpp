@@ -53,8 +53,11 @@ std::vector<QInputMethodEvent*> typedAndConverted() {
 
 void report(const char* what, std::vector<double>& micros) {
     std::sort(micros.begin(), micros.end());
-    std::printf("%-34s median %6.2f µs   worst %8.2f µs   (%zu events)\n", what,
-                micros[micros.size() / 2], micros.back(), micros.size());
+    // The worst is the machine's as much as ours (a preemption, a page fault); the 99th
+    // percentile shows whether slow events are common.
+    std::printf("%-34s median %6.2f µs   99th %7.2f µs   worst %8.2f µs   (%zu events)\n", what,
+                micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back(),
+                micros.size());
 }
 
 class SteadyClock : public vesprill::GameClock {
