@@ -14,7 +14,7 @@
 
 #include "game/phrase_text.h"
 #include "reasons/system_reason.h"
-#include "readings/hiragana.h"
+#include "game/hiragana.h"
 #include "ui/main_window.h"
 
 namespace vesprill {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "readings/hiragana.h"
+#include "game/hiragana.h"
 #include "readings/usual_readings.h"
 
 namespace vesprill {
