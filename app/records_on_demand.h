@@ -22,7 +22,7 @@ class RecordsOnDemand final : public RoundRecords {
 
     // Throw std::runtime_error naming the module when it cannot be loaded.
     RoundStanding keep(const RoundSummary& round) override;
-    RoundStanding standing(int category, const std::string& phraseList) override;
+    RoundStanding standing(int category) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
     std::vector<int> setsWithRounds() override;
     std::optional<int> lastPlayedSet() override;

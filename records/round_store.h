@@ -41,7 +41,7 @@ class RoundStore final : public RoundRecords {
     // Keeps the round and its phrases in one transaction. Makes the file's folder, and the
     // file, when they are missing.
     RoundStanding keep(const RoundSummary& round) override;
-    RoundStanding standing(int category, const std::string& phraseList) override;
+    RoundStanding standing(int category) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
     std::vector<int> setsWithRounds() override;
     std::optional<int> lastPlayedSet() override;
