@@ -31,7 +31,7 @@ std::string textOf(const LocalDate& date, CalendarUnit unit, bool withYear) {
         case CalendarUnit::Year:
             return year;
         case CalendarUnit::Month:
-            return year + "/" + month;
+            return withYear ? year + "年" + month + "月" : month + "月";
         default: {
             const std::string monthAndDay = month + "/" + std::to_string(date.day);
             return withYear ? year + "/" + monthAndDay : monthAndDay;

@@ -27,8 +27,9 @@ using LabelWidth = std::function<double(const std::string& text)>;
 // before it is left out; only the first point's label gives way to the next one instead, as
 // the first period is seldom whole.
 //
-// Days and weeks read "12/17", months "2026/12", years "2026"; the first label, and the first
-// of each new year, carry the year too ("2026/12/17"), so that no two labels read the same.
+// Days and weeks read "12/17", months "2月", years "2026"; the first label, and the first of
+// each new year, carry the year too ("2026/12/17", "2027年1月"), so that no two labels read
+// the same.
 std::vector<DateLabel> dateLabels(const std::vector<ChartPoint>& points, double pointWidth,
                                   const LabelWidth& width, double spacing);
 

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Prints "role: name" of the object that has the keyboard's focus in the window titled TITLE,
-as a screen reader would announce it; nothing when no object there has it. Exits 1 when the
-window is not on the accessibility bus."""
+"""Prints "role: name" of each object that says it has the keyboard's focus in the window titled
+TITLE, outermost first, as a screen reader would find them: a table and its current cell, for
+example; nothing when none has it. Exits 1 when the window is not on the accessibility bus."""
 import sys
 
 import gi
@@ -32,10 +32,11 @@ def main():
             window = program.get_child_at_index(child)
             if window is None or window.get_name() != title:
                 continue
+            # States asked afresh, not as the library last heard them.
+            window.clear_cache()
             for node in nodes(window):
                 if node.get_state_set().contains(Atspi.StateType.FOCUSED):
                     print(f"{node.get_role_name()}: {node.get_name()}")
-                    break
             return 0
     print(f"no window titled {title!r}", file=sys.stderr)
     return 1

@@ -50,18 +50,21 @@ if [ -n "${VESPRILL_E2E_SHOTS:-}" ]; then
     import -window "$records" "$VESPRILL_E2E_SHOTS/records_window.png"
 fi
 
-# Tab from part to part, each table once, to the weakest phrases.
+# Tab from part to part, each table once, to the weakest phrases. A table's current cell
+# goes on saying it has the focus once the table has lost it: the part is the one of them
+# that is not a cell.
 focused=()
 for _ in $(seq 6); do
-    focused+=("$(/usr/bin/python3 "$here/focused_object.py" "VESPRILL の記録")")
+    focused+=("$(/usr/bin/python3 "$here/focused_object.py" "VESPRILL の記録" |
+        grep -v '^table cell: ' | sed -n 1p)")
     [ "${focused[-1]}" = "table: 苦手な単語" ] && break
     xdotool key Tab
     sleep 0.3
 done
 printf 'focus: %s\n' "${focused[@]}"
 [ "${focused[-1]}" = "table: 苦手な単語" ] || fail "Tab never reached the weakest phrases"
-grep -c "table: 回の一覧" <(printf '%s\n' "${focused[@]}") | grep -qx 1 ||
-    fail "Tab did not pass through the rounds' table once"
+[ "${focused[*]}" = "combo box: 標準単語 combo box: すべて push button: CSV に書き出す… table: 回の一覧 table: 苦手な単語" ] ||
+    fail "Tab did not go through each part once, in order"
 
 # Esc closes the records window and leaves the game as it was.
 xdotool key Escape

@@ -78,7 +78,7 @@ TEST_F(DateLabelsTest, UnderTheFirstPointOfEachPeriodThatFits) {
         // The first week's four days are too few for its label and the next one's.
         {"a month of days with room for weekly labels", month, 12,
          "4:2026/12/21 11:12/28 18:2027/1/4 25:1/11"},
-        {"a month with room for two labels: months", month, 4, "0:2026/12 15:2027/1"},
+        {"a month with room for two labels: months", month, 7, "0:2026年12月 15:2027年1月"},
         {"years with room for a label a year: years", years, 8, "1:2027 13:2028 25:2029 37:2030"},
         {"none", {}, 10, ""},
     };

@@ -12,10 +12,13 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +32,7 @@
 #include "tests/settings/scratch_folder.h"
 #include "ui/handler_guard.h"
 #include "ui/records/rounds_chart.h"
+#include "ui/records/sort_arrow_style.h"
 
 namespace vesprill {
 namespace {
@@ -421,6 +425,30 @@ TEST_F(RecordsWindowTest, OpensWhereItWasAndAsLargeAsItWas) {
     records.present();
     EXPECT_EQ(records.size(), QSize(640, 420));
     EXPECT_EQ(records.frameGeometry().topLeft(), QPoint(40, 50));
+}
+
+// The arrow of each sort order as the application's style draws it.
+QImage arrow(const QStyle& style, QStyleOptionHeader::SortIndicator indicator) {
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionHeader option;
+    option.rect = image.rect();
+    option.sortIndicator = indicator;
+    style.drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, &painter);
+    return image;
+}
+
+TEST(SortArrowStyleTest, AscendingPointsUpAndDescendingDown) {
+    const QStyle& application = *QApplication::style();
+    const SortArrowStyle sortArrows;
+    // Qt's header view hands an ascending column to the style as SortDown.
+    EXPECT_EQ(arrow(sortArrows, QStyleOptionHeader::SortDown),
+              arrow(application, QStyleOptionHeader::SortUp));
+    EXPECT_EQ(arrow(sortArrows, QStyleOptionHeader::SortUp),
+              arrow(application, QStyleOptionHeader::SortDown));
+    EXPECT_NE(arrow(application, QStyleOptionHeader::SortUp),
+              arrow(application, QStyleOptionHeader::SortDown));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "ui/handler_guard.h"
 #include "ui/records/rounds_chart.h"
 #include "ui/records/rounds_table_model.h"
+#include "ui/records/sort_arrow_style.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 
@@ -209,6 +210,11 @@ void RecordsWindow::build() {
     tables->addLayout(weakest, 1);
     column->addLayout(tables, 2);
     pages_->addWidget(page);
+    // The style goes with the window; a widget does not own the style it is given.
+    auto* sortArrows = new SortArrowStyle;
+    sortArrows->setParent(this);
+    roundsTable_->horizontalHeader()->setStyle(sortArrows);
+    weakestTable_->horizontalHeader()->setStyle(sortArrows);
 
     connect(setChooser_, &QComboBox::activated, this, [this](int index) {
         runHandler([this, index] { showSet(setChooser_->itemData(index).toInt()); });
@@ -417,7 +423,7 @@ void RecordsWindow::fitColumns() {
     roundsTable_->resizeColumnsToContents();
     const int frame = 2 * roundsTable_->frameWidth();
     const int scrollBar = roundsTable_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    roundsTable_->setMaximumWidth(roundsTable_->horizontalHeader()->length() + frame + scrollBar);
+    roundsTable_->setFixedWidth(roundsTable_->horizontalHeader()->length() + frame + scrollBar);
 
     QHeaderView* header = weakestTable_->horizontalHeader();
     // Public as an item view's, protected as a table's.

@@ -3,9 +3,10 @@
 
 #include "ui/records/rounds_chart.h"
 
-#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegendMarker>
@@ -89,9 +90,10 @@ RoundsChart::RoundsChart(QWidget* parent)
       means_(new QScatterSeries),
       bestSoFar_(new QLineSeries),
       movingAverage_(new QLineSeries),
-      order_(new QCategoryAxis),
+      order_(new QValueAxis),
       words_(new QValueAxis),
-      wordsTitle_(nullptr) {
+      wordsTitle_(nullptr),
+      dates_(nullptr) {
     setObjectName("roundsChart");
     setRenderHint(QPainter::Antialiasing);
     // Nothing in it takes keys: the summary above it says what it shows.
@@ -122,7 +124,10 @@ RoundsChart::RoundsChart(QWidget* parent)
         chart->addSeries(series);
     }
 
-    order_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The axis's own labels keep their row free for the dates, drawn there in their place.
+    order_->setLabelsBrush(Qt::transparent);
+    order_->setLabelFormat(QStringLiteral("%d"));
+    order_->setTickCount(2);
     order_->setGridLineVisible(false);
     order_->setTitleText(orderTitle(ChartGrouping::Rounds));
     // Qt Charts reads the format as Latin-1: no unit in it.
@@ -140,7 +145,8 @@ RoundsChart::RoundsChart(QWidget* parent)
     wordsTitle_->setFont(words_->labelsFont());
     const qreal titleHeight = QFontMetricsF(wordsTitle_->font()).height();
     chart->setMargins(QMargins(4, static_cast<int>(std::ceil(titleHeight)) + 4, 8, 4));
-    connect(chart, &QChart::plotAreaChanged, this, [this] { placeWordsTitle(); });
+    dates_ = new QGraphicsItemGroup(chart);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeLabels(); });
 
     // The view comes with a chart of its own, which setChart lets go of rather than deletes.
     QChart* original = QChartView::chart();
@@ -179,7 +185,11 @@ int RoundsChart::pointCount() const {
 }
 
 QStringList RoundsChart::dateLabels() const {
-    return order_->categoriesLabels();
+    QStringList labels;
+    for (const DateLabel& label : dateLabels_) {
+        labels << QString::fromStdString(label.text);
+    }
+    return labels;
 }
 
 QStringList RoundsChart::legendNames() const {
@@ -244,28 +254,48 @@ void RoundsChart::plot() {
 }
 
 void RoundsChart::labelDates() {
-    for (const QString& label : order_->categoriesLabels()) {
-        order_->remove(label);
+    dateLabels_.clear();
+    if (!points_.empty()) {
+        const QFontMetricsF metrics(order_->labelsFont());
+        const auto width = [&metrics](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        };
+        const qreal pointWidth = plotWidth() / static_cast<qreal>(points_.size());
+        dateLabels_ = vesprill::dateLabels(points_, pointWidth, width, kLabelSpacing);
     }
-    order_->setStartValue(-0.5);
-    if (points_.empty()) {
-        return;
-    }
-    const QFontMetricsF metrics(order_->labelsFont());
-    const auto width = [&metrics](const std::string& text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
-    };
-    const qreal pointWidth = plotWidth() / static_cast<qreal>(points_.size());
-    for (const DateLabel& label : vesprill::dateLabels(points_, pointWidth, width, kLabelSpacing)) {
-        order_->append(QString::fromStdString(label.text), static_cast<qreal>(label.point));
-    }
+    placeLabels();
 }
 
-void RoundsChart::placeWordsTitle() {
+void RoundsChart::placeLabels() {
     const QRectF area = chart()->plotArea();
     const QRectF title = wordsTitle_->boundingRect();
     // Above the axis's labels, its right edge at the axis line.
     wordsTitle_->setPos(area.left() - title.width() + 4, area.top() - title.height() - 4);
+
+    for (QGraphicsItem* item : dates_->childItems()) {
+        dates_->removeFromGroup(item);
+        delete item;
+    }
+    if (points_.empty() || area.isEmpty()) {
+        return;
+    }
+    const qreal pointWidth = area.width() / static_cast<qreal>(points_.size());
+    const QPen tickPen(order_->linePen().color(), 1);
+    for (const DateLabel& label : dateLabels_) {
+        const qreal x = area.left() + (static_cast<qreal>(label.point) + 0.5) * pointWidth;
+        auto* tick = new QGraphicsLineItem(x, area.bottom(), x, area.bottom() + 4);
+        tick->setPen(tickPen);
+        dates_->addToGroup(tick);
+        auto* text = new QGraphicsSimpleTextItem(QString::fromStdString(label.text));
+        text->setFont(order_->labelsFont());
+        text->setBrush(words_->labelsBrush());
+        const qreal width = text->boundingRect().width();
+        // Kept within the chart at both ends.
+        const qreal left = std::clamp(x - width / 2, chart()->rect().left() + 2,
+                                      chart()->rect().right() - width - 2);
+        text->setPos(left, area.bottom() + 5);
+        dates_->addToGroup(text);
+    }
 }
 
 }  // namespace vesprill

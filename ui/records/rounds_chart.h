@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "records/chart_points.h"
+#include "records/date_labels.h"
 #include "records/round_records.h"
 
-class QCategoryAxis;
+class QGraphicsItemGroup;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
@@ -44,7 +45,8 @@ class RoundsChart : public QChartView {
   private:
     void plot();
     void labelDates();
-    void placeWordsTitle();
+    // The dates and the words axis's title go where the plot area now is.
+    void placeLabels();
     qreal plotWidth() const;
     std::size_t room() const;
 
@@ -55,9 +57,13 @@ class RoundsChart : public QChartView {
     QScatterSeries* means_;
     QLineSeries* bestSoFar_;
     QLineSeries* movingAverage_;
-    QCategoryAxis* order_;
+    QValueAxis* order_;
     QValueAxis* words_;
     QGraphicsSimpleTextItem* wordsTitle_;
+    // The dates under the axis, drawn by the chart rather than as the axis's labels, which
+    // Qt Charts cuts short to an even share of the axis's width whatever room they have.
+    QGraphicsItemGroup* dates_;
+    std::vector<DateLabel> dateLabels_;
 };
 
 }  // namespace vesprill
