@@ -18,6 +18,7 @@ GameController::GameController(GameDisplay& display, GameCues& cues, const Sound
       switches_(switches),
       bank_(bank),
       clock_(clock),
+      composition_(clock),
       phraseLine_(kPromptText),
       timeLeft_(kGameSeconds) {}
 
@@ -120,7 +121,8 @@ void GameController::submitAnswer(int virtualKey) {
         }
         return;
     }
-    tally_.answered(clock_.elapsed());
+    const std::chrono::milliseconds at = clock_.elapsed();
+    tally_.answered(at, composition_.answered(at));
     setScore(score_ + 1);
     showNextPhrase();
     display_.clearAnswer();
@@ -169,7 +171,9 @@ void GameController::showNextPhrase() {
     const bool mayLackReading = currentCategory_ == OwnWords || currentCategory_ == WeakestWords;
     setPhraseLine(phrase.text, PhraseReading(phrase.text, phrase.reading,
                                              mayLackReading ? readingSource_ : nullptr));
-    tally_.phraseShown(phraseLine_, clock_.elapsed());
+    const std::chrono::milliseconds at = clock_.elapsed();
+    tally_.phraseShown(phraseLine_, at);
+    composition_.phraseShown(at);
 }
 
 void GameController::setPhraseLine(const std::string& text, const PhraseReading& reading) {
@@ -215,6 +219,7 @@ void GameController::startClock() {
 
 void GameController::stopClock() {
     clockRunning_ = false;
+    composition_.stop();
     display_.stopClock();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "game/round_summary.h"
@@ -18,8 +19,9 @@ class RoundTally {
                std::chrono::system_clock::time_point startedAt);
     void phraseShown(const std::string& phrase, std::chrono::milliseconds at);
     void missed();
-    // The phrase last shown was answered correctly.
-    void answered(std::chrono::milliseconds at);
+    // The phrase last shown was answered correctly, its time split as the composition went.
+    void answered(std::chrono::milliseconds at,
+                  std::optional<PhraseTimeSplit> timeSplit = std::nullopt);
     RoundSummary finish() const { return round_; }
 
   private:

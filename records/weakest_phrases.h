@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct WeakPhrase {
     // The median over its last ten answers of the time to answer over its characters.
     double medianSecondsPerCharacter = 0;
     int misses = 0;
+    // The medians of its kana entry and its conversion, in seconds, over those of its last
+    // ten answers an input method composed; none when it composed none of them.
+    std::optional<double> medianKanaSeconds = std::nullopt;
+    std::optional<double> medianConversionSeconds = std::nullopt;
 };
 
 // The phrases slowest to answer for their length, slowest first: by that median, then by
