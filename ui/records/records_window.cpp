@@ -201,7 +201,7 @@ void RecordsWindow::build() {
     weakestTable_->setTabKeyNavigation(false);
     weakestTable_->setWordWrap(false);
     weakestTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 3; ++column) {
+    for (int column = 1; column < weakestTable_->columnCount(); ++column) {
         weakestTable_->horizontalHeader()->setSectionResizeMode(column,
                                                                 QHeaderView::ResizeToContents);
     }
