@@ -41,6 +41,19 @@ std::size_t periodsOf(const std::vector<KeptRound>& rounds, CalendarUnit unit, s
     return periods;
 }
 
+// The round's kana entry and conversion into the point's means of them.
+void addBreakdown(ChartPoint& point, const KeptRound& round) {
+    if (!round.breakdown) {
+        return;
+    }
+    const double kana = static_cast<double>(round.breakdown->kanaMilliseconds) / 1000;
+    const double conversion = static_cast<double>(round.breakdown->conversionMilliseconds) / 1000;
+    const int n = ++point.composedRounds;
+    point.kanaSeconds = point.kanaSeconds.value_or(0) + (kana - point.kanaSeconds.value_or(0)) / n;
+    point.conversionSeconds = point.conversionSeconds.value_or(0) +
+                              (conversion - point.conversionSeconds.value_or(0)) / n;
+}
+
 void addRunningFigures(std::vector<ChartPoint>& points) {
     double sum = 0;
     int best = 0;
@@ -76,6 +89,7 @@ std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, ChartG
         for (const KeptRound& round : rounds) {
             points.push_back({round.startedAtMilliseconds, round.words,
                               static_cast<double>(round.words), 1, 0, 0});
+            addBreakdown(points.back(), round);
         }
     } else {
         const CalendarUnit unit = unitOf(grouping);
@@ -90,6 +104,7 @@ std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, ChartG
             // The running mean, so that no period's sum is kept apart.
             ++point.rounds;
             point.meanWords += (round.words - point.meanWords) / point.rounds;
+            addBreakdown(point, round);
         }
     }
     addRunningFigures(points);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "records/round_records.h"
@@ -23,6 +24,11 @@ struct ChartPoint {
     int rounds = 1;                   // rounds the point stands for
     double movingAverage = 0;         // of meanWords over this point and the nine before it
     int bestSoFar = 0;                // the most words of this point and every one before it
+    // Seconds of kana entry and of conversion in the round, or the period's mean of them,
+    // over the rounds an input method composed; none when there were none.
+    std::optional<double> kanaSeconds = std::nullopt;
+    std::optional<double> conversionSeconds = std::nullopt;
+    int composedRounds = 0;
 };
 
 // One point a round while the rounds are at most room; else one a day, a week or a month,

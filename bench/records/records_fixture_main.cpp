@@ -3,7 +3,8 @@
 
 // Makes a records file to look at the records window over: ROUNDS rounds as the benchmarks
 // keep them, over the three built-in sets and some years; or, given SECONDS, rounds of
-// 標準単語 alone, each that many seconds after the one before, the last of them just now.
+// 標準単語 alone composed through an input method, each that many seconds after the one
+// before, the last of them just now.
 //
 //   records_fixture FILE ROUNDS [SECONDS]
 
@@ -39,9 +40,14 @@ int main(int argc, char** argv) {
         round.characters = round.words * 3;
         round.misses = i % 3;
         for (int word = 0; word < round.words; ++word) {
-            round.phrases.push_back({word % 2 == 0 ? "テレビ" : "ご機嫌はいかが？",
-                                     std::optional<std::int64_t>(1500 + (word * 300) % 2000),
-                                     word % 5 == 0 ? 1 : 0});
+            const std::int64_t answer = 1500 + (word * 300) % 2000;
+            round.phrases.push_back(
+                {word % 2 == 0 ? "テレビ" : "ご機嫌はいかが？", answer, word % 5 == 0 ? 1 : 0});
+            // Composed through an input method: kana entry quickening over the rounds.
+            const std::int64_t kana = answer / 2 - i * 200 / std::max(rounds, 1);
+            const std::int64_t conversion = answer / 4 + (i * 13 + word) % 150;
+            round.phrases.back().timeSplit =
+                PhraseTimeSplit{200, kana, conversion, answer - 200 - kana - conversion, 2, true};
         }
         store.keep(round);
     }

@@ -37,6 +37,7 @@ echo "--- the records window's tree"
 cat "$workdir/tree.txt"
 # A combo box is named by the set it shows; its label names what it chooses.
 for expected in "label: 問題内容" "combo box: 標準単語" "label: 期間" "combo box: すべて" \
+    "label: グラフ" "combo box: 語数" \
     "push button: CSV に書き出す…" "table: 回の一覧" "table: 苦手な単語" \
     "label: 12 回　最高 16 語　平均 12.0 語　最近 10 回の平均 12.1 語" \
     ": 語数の推移 — 12 回　最高 16 語　平均 12.0 語　最近 10 回の平均 12.1 語"; do
@@ -54,7 +55,7 @@ fi
 # goes on saying it has the focus once the table has lost it: the part is the one of them
 # that is not a cell.
 focused=()
-for _ in $(seq 6); do
+for _ in $(seq 7); do
     focused+=("$(/usr/bin/python3 "$here/focused_object.py" "VESPRILL の記録" |
         grep -v '^table cell: ' | sed -n 1p)")
     [ "${focused[-1]}" = "table: 苦手な単語" ] && break
@@ -63,7 +64,7 @@ for _ in $(seq 6); do
 done
 printf 'focus: %s\n' "${focused[@]}"
 [ "${focused[-1]}" = "table: 苦手な単語" ] || fail "Tab never reached the weakest phrases"
-[ "${focused[*]}" = "combo box: 標準単語 combo box: すべて push button: CSV に書き出す… table: 回の一覧 table: 苦手な単語" ] ||
+[ "${focused[*]}" = "combo box: 標準単語 combo box: すべて combo box: 語数 push button: CSV に書き出す… table: 回の一覧 table: 苦手な単語" ] ||
     fail "Tab did not go through each part once, in order"
 
 # Esc closes the records window and leaves the game as it was.

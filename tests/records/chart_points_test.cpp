@@ -155,6 +155,25 @@ TEST_F(ChartPointsTest, AWeekFromMondayAndAMonthFromItsFirst) {
     EXPECT_EQ(months[1].atMilliseconds, kTokyoMidnight + 15 * 24 * kHour);  // 2027-01-01
 }
 
+TEST_F(ChartPointsTest, KanaEntryAndConversionOfTheComposedRoundsAlone) {
+    std::vector<KeptRound> rounds = {round(kTokyoMidnight, 10), round(kTokyoMidnight + kHour, 12),
+                                     round(kTokyoMidnight + 2 * kHour, 11),
+                                     round(kTokyoMidnight + 30 * kHour, 9)};
+    rounds[1].breakdown = RoundBreakdown{20'000, 6'000, 9};
+    rounds[2].breakdown = RoundBreakdown{30'000, 4'500, 7};
+    const auto byRound = chartPoints(rounds, ChartGrouping::Rounds);
+    EXPECT_FALSE(byRound[0].kanaSeconds);
+    EXPECT_DOUBLE_EQ(byRound[1].kanaSeconds.value_or(-1), 20.0);
+    EXPECT_DOUBLE_EQ(byRound[2].conversionSeconds.value_or(-1), 4.5);
+    const auto byDay = chartPoints(rounds, ChartGrouping::Days);
+    ASSERT_EQ(byDay.size(), 2u);
+    // The first day's mean over its two composed rounds, not its three.
+    EXPECT_EQ(byDay[0].composedRounds, 2);
+    EXPECT_DOUBLE_EQ(byDay[0].kanaSeconds.value_or(-1), 25.0);
+    EXPECT_DOUBLE_EQ(byDay[0].conversionSeconds.value_or(-1), 5.25);
+    EXPECT_FALSE(byDay[1].conversionSeconds);
+}
+
 TEST_F(ChartPointsTest, TheBestSoFarRisesAndNeverFalls) {
     const std::vector<KeptRound> rounds = {round(0, 10), round(1, 8), round(2, 14), round(3, 12)};
     const auto points = chartPoints(rounds, ChartGrouping::Rounds);

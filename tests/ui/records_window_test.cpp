@@ -225,6 +225,38 @@ TEST_F(RecordsWindowTest, KanaEntryAndConversionBesideTheRoundsAndTheWeakestPhra
     EXPECT_EQ(weakest->item(0, 4)->text(), "2.8");
 }
 
+TEST_F(RecordsWindowTest, TheChartShowsKanaEntryAndConversionInsteadOfWordsWhenAsked) {
+    keep(Conversation, kStart, 1, 9000, "勉強しなさい！");
+    for (int i = 1; i <= 2; ++i) {
+        RoundSummary round;
+        round.category = Conversation;
+        round.startedAt =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(kStart + i * kDay));
+        round.words = 1;
+        round.characters = 7;
+        round.phrases.push_back({"勉強しなさい！", 9000, 0});
+        round.phrases.back().timeSplit = PhraseTimeSplit{1000, 3000 * i, 2500, 500, 2, true};
+        store.keep(round);
+    }
+    window.present();
+    auto* measure = part<QComboBox>("measureChooser");
+    EXPECT_EQ(measure->currentText(), "語数");
+    measure->setCurrentIndex(1);
+    emit measure->activated(1);
+    EXPECT_EQ(measure->currentText(), "かな入力と変換の秒数");
+    auto* chart = part<RoundsChart>("roundsChart");
+    EXPECT_EQ(chart->measure(), ChartMeasure::KanaAndConversion);
+    EXPECT_EQ(chart->legendNames(), (QStringList{"かな入力", "変換"}));
+    // Up to 6 seconds of kana entry: 0 to 7 a second a tick.
+    EXPECT_EQ(chart->wordTicks(), (QList<qreal>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // The same places as the words'.
+    EXPECT_EQ(chart->pointCount(), 3);
+    measure->setCurrentIndex(0);
+    emit measure->activated(0);
+    EXPECT_EQ(chart->legendNames(),
+              (QStringList{"回ごとの語数", "直近 10 点の平均", "それまでの最高"}));
+}
+
 TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {
     for (int day = 0; day < 100; ++day) {
         for (int round = 0; round < 5; ++round) {
@@ -378,8 +410,8 @@ TEST_F(RecordsWindowTest, TabGoesThroughEachPartOnceAndEscapeOrControlWCloses) {
     keep(Conversation, kStart + 1, 2, 5000, "ご機嫌はいかが？");
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QStringList order = {"setChooser", "rangeChooser", "exportButton", "roundsTable",
-                               "weakestTable"};
+    const QStringList order = {"setChooser",   "rangeChooser", "measureChooser",
+                               "exportButton", "roundsTable",  "weakestTable"};
     part<QWidget>("setChooser")->setFocus(Qt::TabFocusReason);
     QStringList forward, backward;
     for (int i = 0; i <= order.size(); ++i) {

@@ -147,6 +147,14 @@ void RecordsWindow::build() {
     const RoundsRange kept = setting_ ? roundsRangeOfKey(setting_->range()) : RoundsRange::All;
     rangeChooser_->setCurrentIndex(rangeChooser_->findData(static_cast<int>(kept)));
     rangeLabel->setBuddy(rangeChooser_);
+    auto* measureLabel = new QLabel(QStringLiteral("グラフ"), page);
+    measureChooser_ = new QComboBox(page);
+    measureChooser_->setObjectName("measureChooser");
+    measureChooser_->setAccessibleName(QStringLiteral("グラフ"));
+    measureChooser_->addItem(QStringLiteral("語数"), static_cast<int>(ChartMeasure::Words));
+    measureChooser_->addItem(QStringLiteral("かな入力と変換の秒数"),
+                             static_cast<int>(ChartMeasure::KanaAndConversion));
+    measureLabel->setBuddy(measureChooser_);
     exportButton_ = new QPushButton(QStringLiteral("CSV に書き出す…"), page);
     exportButton_->setObjectName("exportButton");
     exportButton_->setAutoDefault(false);
@@ -155,6 +163,9 @@ void RecordsWindow::build() {
     top->addSpacing(12);
     top->addWidget(rangeLabel);
     top->addWidget(rangeChooser_);
+    top->addSpacing(12);
+    top->addWidget(measureLabel);
+    top->addWidget(measureChooser_);
     top->addStretch();
     top->addWidget(exportButton_);
     column->addLayout(top);
@@ -222,10 +233,16 @@ void RecordsWindow::build() {
     });
     connect(rangeChooser_, &QComboBox::activated, this,
             [this](int index) { runHandler([this, index] { chooseRange(index); }); });
+    connect(measureChooser_, &QComboBox::activated, this, [this](int index) {
+        runHandler([this, index] {
+            chart_->setMeasure(static_cast<ChartMeasure>(measureChooser_->itemData(index).toInt()));
+        });
+    });
     connect(exportButton_, &QPushButton::clicked, this,
             [this] { runHandler([this] { exportCsv(); }); });
     setTabOrder(setChooser_, rangeChooser_);
-    setTabOrder(rangeChooser_, exportButton_);
+    setTabOrder(rangeChooser_, measureChooser_);
+    setTabOrder(measureChooser_, exportButton_);
     setTabOrder(exportButton_, roundsTable_);
     setTabOrder(roundsTable_, weakestTable_);
 }

@@ -74,6 +74,7 @@ class RecordsWindow : public QMainWindow, public RecordsView {
     QWidget* emptyState_ = nullptr;
     QComboBox* setChooser_ = nullptr;
     QComboBox* rangeChooser_ = nullptr;
+    QComboBox* measureChooser_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QLabel* summary_ = nullptr;
     RoundsChart* chart_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -36,8 +37,11 @@ const QColor kBestColour(0x1f, 0x6f, 0xc4);       // a point's words, or a perio
 const QColor kMeanColour(0x3a, 0xa0, 0x4a);       // a period's mean
 const QColor kBestSoFarColour(0xd9, 0x3a, 0x1e);  // the best so far
 const QColor kAverageColour(0x8e, 0x5c, 0xb8);    // the mean of the last ten points
+// And the seconds' two, apart from each other and from the words' colours.
+const QColor kKanaColour(0x0e, 0x93, 0x9a);
+const QColor kConversionColour(0xe0, 0x8a, 0x00);
 
-enum class Marker { Circle, Square };
+enum class Marker { Circle, Square, Diamond };
 
 // A marker drawn from a picture at each point rather than as an item of its own: thousands
 // of points then take milliseconds, not a visible wait. Drawn large, so that it is sharp when
@@ -50,10 +54,18 @@ QImage markerPicture(const QColor& colour, qreal markerSize, Marker shape) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    if (shape == Marker::Circle) {
-        painter.drawEllipse(QRectF(0, 0, side, side));
-    } else {
-        painter.drawRect(QRectF(side * 0.1, side * 0.1, side * 0.8, side * 0.8));
+    const qreal s = side;
+    switch (shape) {
+        case Marker::Circle:
+            painter.drawEllipse(QRectF(0, 0, s, s));
+            break;
+        case Marker::Square:
+            painter.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+            break;
+        case Marker::Diamond:
+            painter.drawPolygon(QPolygonF(
+                {QPointF(s / 2, 0), QPointF(s, s / 2), QPointF(s / 2, s), QPointF(0, s / 2)}));
+            break;
     }
     return image;
 }
@@ -90,6 +102,8 @@ RoundsChart::RoundsChart(QWidget* parent)
       means_(new QScatterSeries),
       bestSoFar_(new QLineSeries),
       movingAverage_(new QLineSeries),
+      kana_(new QScatterSeries),
+      conversion_(new QScatterSeries),
       order_(new QValueAxis),
       words_(new QValueAxis),
       wordsTitle_(nullptr),
@@ -112,6 +126,26 @@ RoundsChart::RoundsChart(QWidget* parent)
     means_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     bests_->setLightMarker(markerPicture(kBestColour, bests_->markerSize(), Marker::Circle));
     means_->setLightMarker(markerPicture(kMeanColour, means_->markerSize(), Marker::Square));
+    const struct {
+        QScatterSeries* series;
+        QColor colour;
+        QScatterSeries::MarkerShape shape;
+        Marker marker;
+        const char* name;
+    } seconds[] = {
+        {kana_, kKanaColour, QScatterSeries::MarkerShapeCircle, Marker::Circle, "かな入力"},
+        {conversion_, kConversionColour, QScatterSeries::MarkerShapeRectangle, Marker::Diamond,
+         "変換"},
+    };
+    for (const auto& series : seconds) {
+        series.series->setMarkerSize(7);
+        series.series->setColor(series.colour);
+        series.series->setBorderColor(series.colour);
+        series.series->setMarkerShape(series.shape);
+        series.series->setLightMarker(markerPicture(series.colour, 7, series.marker));
+        series.series->setName(QString::fromUtf8(series.name));
+        series.series->setVisible(false);
+    }
     QPen bestPen(kBestSoFarColour, 2.5);
     bestPen.setJoinStyle(Qt::MiterJoin);
     bestSoFar_->setPen(bestPen);
@@ -119,8 +153,8 @@ RoundsChart::RoundsChart(QWidget* parent)
     bestSoFar_->setName(QStringLiteral("それまでの最高"));
     movingAverage_->setName(QStringLiteral("直近 10 点の平均"));
     // Drawn in this order: a period's best over its mean, the lines over both.
-    for (QXYSeries* series :
-         std::initializer_list<QXYSeries*>{means_, bests_, movingAverage_, bestSoFar_}) {
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{means_, bests_, movingAverage_,
+                                                               bestSoFar_, kana_, conversion_}) {
         chart->addSeries(series);
     }
 
@@ -166,6 +200,11 @@ std::size_t RoundsChart::room() const {
 
 void RoundsChart::setRounds(const std::vector<KeptRound>& rounds) {
     rounds_ = rounds;
+    plot();
+}
+
+void RoundsChart::setMeasure(ChartMeasure measure) {
+    measure_ = measure;
     plot();
 }
 
@@ -218,10 +257,23 @@ void RoundsChart::plot() {
     bests_->setName(grouped ? groupName(grouping_) + QStringLiteral("の最高")
                             : QStringLiteral("回ごとの語数"));
     means_->setName(groupName(grouping_) + QStringLiteral("の平均"));
-    means_->setVisible(grouped);
+    const bool words = measure_ == ChartMeasure::Words;
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{bests_, movingAverage_, bestSoFar_}) {
+        series->setVisible(words);
+    }
+    means_->setVisible(words && grouped);
+    kana_->setVisible(!words);
+    conversion_->setVisible(!words);
+    const QString suffix =
+        grouped ? QStringLiteral("（%1の平均）").arg(groupName(grouping_)) : QString();
+    kana_->setName(QStringLiteral("かな入力") + suffix);
+    conversion_->setName(QStringLiteral("変換") + suffix);
     order_->setTitleText(orderTitle(grouping_));
+    wordsTitle_->setText(words ? QStringLiteral("語数") : QStringLiteral("秒"));
 
-    QList<QPointF> bests, means, average, bestSoFar;
+    QList<QPointF> bests, means, average, bestSoFar, kana, conversion;
+    double mostSeconds = 0;
     bests.reserve(static_cast<qsizetype>(points_.size()));
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const ChartPoint& point = points_[i];
@@ -229,6 +281,11 @@ void RoundsChart::plot() {
         bests << QPointF(at, point.words);
         means << QPointF(at, point.meanWords);
         average << QPointF(at, point.movingAverage);
+        if (point.kanaSeconds && point.conversionSeconds) {
+            kana << QPointF(at, *point.kanaSeconds);
+            conversion << QPointF(at, *point.conversionSeconds);
+            mostSeconds = std::max({mostSeconds, *point.kanaSeconds, *point.conversionSeconds});
+        }
         // A step at the left edge of the point that raised it, level across every point that
         // did not.
         if (i == 0 || point.bestSoFar != points_[i - 1].bestSoFar) {
@@ -245,8 +302,12 @@ void RoundsChart::plot() {
     means_->replace(grouped ? means : QList<QPointF>());
     movingAverage_->replace(average);
     bestSoFar_->replace(bestSoFar);
+    kana_->replace(words ? QList<QPointF>() : kana);
+    conversion_->replace(words ? QList<QPointF>() : conversion);
 
-    const WordTicks ticks = vesprill::wordTicks(points_.empty() ? 0 : points_.back().bestSoFar);
+    const WordTicks ticks =
+        vesprill::wordTicks(words ? (points_.empty() ? 0 : points_.back().bestSoFar)
+                                  : static_cast<int>(std::floor(mostSeconds)));
     words_->setRange(0, ticks.top);
     words_->setTickCount(ticks.count());
     order_->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(points_.size()) - 0.5));
