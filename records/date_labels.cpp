@@ -25,8 +25,8 @@ std::vector<std::size_t> periodStarts(const std::vector<ChartPoint>& points, Cal
 }
 
 std::string textOf(const LocalDate& date, CalendarUnit unit, bool withYear) {
-    const std::string year = std::to_string(date.year);
-    const std::string month = std::to_string(date.month);
+    std::string year = std::to_string(date.year);
+    std::string month = std::to_string(date.month);
     switch (unit) {
         case CalendarUnit::Year:
             return year;

@@ -12,6 +12,7 @@ namespace vesprill {
 namespace {
 
 constexpr std::int64_t kHour = 3'600'000;
+constexpr std::int64_t kDay = 24 * kHour;
 // 2026-12-17 00:00 in Tokyo.
 constexpr std::int64_t kTokyoMidnight = 1'797'433'200'000;
 
@@ -78,6 +79,7 @@ TEST_F(ChartPointsTest, AtAGlance) {
 
     // Twelve rounds: the recent mean leaves the first two out.
     std::vector<KeptRound> rounds;
+    rounds.reserve(12);
     for (int i = 0; i < 12; ++i) {
         rounds.push_back(round(i, i < 2 ? 30 : 10));
     }
@@ -96,7 +98,6 @@ std::vector<KeptRound> roundsEvery(std::int64_t start, std::int64_t apart, int c
 }
 
 TEST_F(ChartPointsTest, GroupsByTheFinestPeriodThatFits) {
-    constexpr std::int64_t kDay = 24 * kHour;
     struct Case {
         const char* what;
         std::vector<KeptRound> rounds;
@@ -140,19 +141,19 @@ TEST_F(ChartPointsTest, GroupsByTheFinestPeriodThatFits) {
 TEST_F(ChartPointsTest, AWeekFromMondayAndAMonthFromItsFirst) {
     // Thursday the 17th, Sunday the 20th, Monday the 21st; then 2027-01-02.
     const std::vector<KeptRound> rounds = {
-        round(kTokyoMidnight + 20 * kHour, 10), round(kTokyoMidnight + 3 * 24 * kHour, 12),
-        round(kTokyoMidnight + 4 * 24 * kHour, 8), round(kTokyoMidnight + 16 * 24 * kHour, 9)};
+        round(kTokyoMidnight + 20 * kHour, 10), round(kTokyoMidnight + 3 * kDay, 12),
+        round(kTokyoMidnight + 4 * kDay, 8), round(kTokyoMidnight + 16 * kDay, 9)};
     const auto weeks = chartPoints(rounds, ChartGrouping::Weeks);
     ASSERT_EQ(weeks.size(), 3u);
-    EXPECT_EQ(weeks[0].atMilliseconds, kTokyoMidnight - 3 * 24 * kHour);  // Monday the 14th
+    EXPECT_EQ(weeks[0].atMilliseconds, kTokyoMidnight - 3 * kDay);  // Monday the 14th
     EXPECT_EQ(weeks[0].words, 12);
     EXPECT_DOUBLE_EQ(weeks[0].meanWords, 11.0);
-    EXPECT_EQ(weeks[1].atMilliseconds, kTokyoMidnight + 4 * 24 * kHour);
+    EXPECT_EQ(weeks[1].atMilliseconds, kTokyoMidnight + 4 * kDay);
     const auto months = chartPoints(rounds, ChartGrouping::Months);
     ASSERT_EQ(months.size(), 2u);
-    EXPECT_EQ(months[0].atMilliseconds, kTokyoMidnight - 16 * 24 * kHour);  // the 1st
+    EXPECT_EQ(months[0].atMilliseconds, kTokyoMidnight - 16 * kDay);  // the 1st
     EXPECT_EQ(months[0].rounds, 3);
-    EXPECT_EQ(months[1].atMilliseconds, kTokyoMidnight + 15 * 24 * kHour);  // 2027-01-01
+    EXPECT_EQ(months[1].atMilliseconds, kTokyoMidnight + 15 * kDay);  // 2027-01-01
 }
 
 TEST_F(ChartPointsTest, KanaEntryAndConversionOfTheComposedRoundsAlone) {
@@ -178,6 +179,7 @@ TEST_F(ChartPointsTest, TheBestSoFarRisesAndNeverFalls) {
     const std::vector<KeptRound> rounds = {round(0, 10), round(1, 8), round(2, 14), round(3, 12)};
     const auto points = chartPoints(rounds, ChartGrouping::Rounds);
     std::vector<int> best;
+    best.reserve(points.size());
     for (const ChartPoint& point : points) {
         best.push_back(point.bestSoFar);
     }

@@ -31,6 +31,7 @@ class DateLabelsTest : public testing::Test {
 // A point every `apart` from the start.
 std::vector<ChartPoint> pointsEvery(std::int64_t start, std::int64_t apart, int count) {
     std::vector<ChartPoint> points;
+    points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         points.push_back({start + i * apart, 10, 10, 1, 10, 10});
     }
@@ -84,7 +85,9 @@ TEST_F(DateLabelsTest, UnderTheFirstPointOfEachPeriodThatFits) {
     };
     for (const Case& c : cases) {
         // Seven pixels a character, fourteen between two labels.
-        const auto width = [](const std::string& text) { return 7.0 * text.size(); };
+        const auto width = [](const std::string& text) {
+            return 7.0 * static_cast<double>(text.size());
+        };
         EXPECT_EQ(shown(dateLabels(c.points, c.pointWidth, width, 14)), c.labels) << c.what;
     }
 }

@@ -35,7 +35,7 @@ TEST(RecordsWindowSettingTest, ReadsAPlaceOnlyWhenAllOfItIsThere) {
         {"the game's window's corner is not this window's", "[xy]\nx=10\ny=20\n", std::nullopt, ""},
         {"range alone", "[records]\nrange=all\n", std::nullopt, "all"},
         {"no file's worth", "", std::nullopt, ""},
-        {"garbage", std::string("\0\xff[records\nx=3\n", 16), std::nullopt, ""},
+        {"garbage", std::string("\0\xff[records\nx=3\n", 15), std::nullopt, ""},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

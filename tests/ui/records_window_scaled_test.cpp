@@ -30,7 +30,7 @@ class RecordsWindowScaledTest : public testing::Test {
             RoundSummary round;
             round.category = StandardWords;
             round.startedAt = std::chrono::system_clock::time_point(
-                std::chrono::milliseconds(1'797'433'200'000 + i * 3'600'000));
+                std::chrono::milliseconds(1'797'433'200'000 + i * std::int64_t{3'600'000}));
             round.words = 10 + i % 5;
             store.keep(round);
         }

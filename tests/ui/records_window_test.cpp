@@ -133,7 +133,7 @@ TEST_F(RecordsWindowTest, WithNoRecordsSaysSoInsteadOfAnEmptyChart) {
     EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
     const QRect shown(hint->mapTo(&window, QPoint(0, 0)), hint->size());
-    EXPECT_NEAR(shown.center().y(), window.height() / 2, window.height() / 8);
+    EXPECT_NEAR(shown.center().y(), window.height() / 2.0, window.height() / 8.0);
 }
 
 TEST_F(RecordsWindowTest, ListsTheSetsWithRoundsAndStartsOnTheOneLastPlayed) {
@@ -235,7 +235,8 @@ TEST_F(RecordsWindowTest, TheChartShowsKanaEntryAndConversionInsteadOfWordsWhenA
         round.words = 1;
         round.characters = 7;
         round.phrases.push_back({"勉強しなさい！", 9000, 0});
-        round.phrases.back().timeSplit = PhraseTimeSplit{1000, 3000 * i, 2500, 500, 2, true};
+        round.phrases.back().timeSplit =
+            PhraseTimeSplit{1000, std::int64_t{3000} * i, 2500, 500, 2, true};
         store.keep(round);
     }
     window.present();
@@ -310,7 +311,7 @@ TEST_F(RecordsWindowTest, ACsvThatCannotBeWrittenIsReportedAndNothingIsLeftHalfD
 
 TEST_F(RecordsWindowTest, TheSummarySaysOnScreenWhatTheChartsDescriptionSays) {
     for (int i = 0; i < 12; ++i) {
-        keep(Conversation, kStart + i * 600'000, i < 2 ? 20 : 10 + i % 3);
+        keep(Conversation, kStart + i * std::int64_t{600'000}, i < 2 ? 20 : 10 + i % 3);
     }
     window.present();
     // Two of 20, then 12 10 11 12 10 11 12 10 11 12: 151 / 12 and 111 / 10.
@@ -324,7 +325,8 @@ TEST_F(RecordsWindowTest, TheSummarySaysOnScreenWhatTheChartsDescriptionSays) {
 
 TEST_F(RecordsWindowTest, AnEveningOfTenRoundsIsTenPointsWithOneDateUnderTheFirst) {
     for (int i = 0; i < 10; ++i) {
-        keep(StandardWords, kStart + 19 * std::int64_t{3'600'000} + i * 420'000, 8 + i);
+        keep(StandardWords, kStart + 19 * std::int64_t{3'600'000} + i * std::int64_t{420'000},
+             8 + i);
     }
     window.present();
     auto* chart = part<RoundsChart>("roundsChart");
