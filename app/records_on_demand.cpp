@@ -50,8 +50,8 @@ void RecordsOnDemand::prepareToKeep() {
     }
 }
 
-RoundStanding RecordsOnDemand::standing(int category, const std::string& phraseList) {
-    return fileExists() ? store().standing(category, phraseList) : RoundStanding{};
+RoundStanding RecordsOnDemand::standing(int category) {
+    return fileExists() ? store().standing(category) : RoundStanding{};
 }
 
 void RecordsOnDemand::forEachRound(const std::function<void(const KeptRound&)>& visit) {

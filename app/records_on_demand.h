@@ -24,7 +24,7 @@ class RecordsOnDemand final : public RoundRecords {
     RoundStanding keep(const RoundSummary& round) override;
     // Loads the module and has the store open the file while the game is played.
     void prepareToKeep() override;
-    RoundStanding standing(int category, const std::string& phraseList) override;
+    RoundStanding standing(int category) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
     std::vector<int> setsWithRounds() override;
     std::optional<int> lastPlayedSet() override;

@@ -8,6 +8,7 @@
 
 #include "app/error_box.h"
 #include "app/module_entry.h"
+#include "settings/position_file.h"
 #include "settings/set_ini_location.h"
 #include "ui/records_view.h"
 
@@ -21,7 +22,9 @@ void RecordsWindowOnDemand::present() {
     if (window_ == nullptr) {
         const auto make =
             reinterpret_cast<MakeRecordsWindow>(moduleEntry(module_, kMakeRecordsWindowSymbol));
-        window_ = make(records_, &parent_, [](const std::string& message) {
+        // set.ini was found at start-up, before the game's window was placed.
+        const std::string settings = defaultPositionFilePath().string();
+        window_ = make(records_, settings.c_str(), &parent_, [](const std::string& message) {
             showErrorBox(QApplication::activeWindow(), message);
         });
     }

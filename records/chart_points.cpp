@@ -4,89 +4,134 @@
 #include "records/chart_points.h"
 
 #include <algorithm>
-#include <ctime>
+
+#include "records/local_calendar.h"
 
 namespace vesprill {
 
 namespace {
 
 constexpr std::size_t kMovingAverageSpan = 10;
+constexpr std::size_t kRecentRounds = 10;
 
-// The local day a moment falls on, as [midnight, next midnight) in milliseconds since the
-// epoch; a day of a change to or from summer time is an hour shorter or longer.
-struct LocalDay {
-    std::int64_t start = 0;
-    std::int64_t end = 0;
-    bool holds(std::int64_t milliseconds) const {
-        return milliseconds >= start && milliseconds < end;
+CalendarUnit unitOf(ChartGrouping grouping) {
+    switch (grouping) {
+        case ChartGrouping::Days:
+            return CalendarUnit::Day;
+        case ChartGrouping::Weeks:
+            return CalendarUnit::Week;
+        default:
+            return CalendarUnit::Month;
     }
-};
-
-LocalDay localDayOf(std::int64_t milliseconds) {
-    std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
-    if (milliseconds % 1000 < 0) {
-        --seconds;
-    }
-    std::tm day{};
-    localtime_r(&seconds, &day);
-    day.tm_hour = 0;
-    day.tm_min = 0;
-    day.tm_sec = 0;
-    day.tm_isdst = -1;  // the zone's own rule for that midnight
-    std::tm next = day;
-    ++next.tm_mday;  // mktime carries it into the next month or year
-    return {static_cast<std::int64_t>(std::mktime(&day)) * 1000,
-            static_cast<std::int64_t>(std::mktime(&next)) * 1000};
 }
 
-void addMovingAverage(std::vector<ChartPoint>& points) {
+// How many periods of the unit the rounds fall in, counting no further than limit + 1.
+std::size_t periodsOf(const std::vector<KeptRound>& rounds, CalendarUnit unit, std::size_t limit) {
+    std::size_t periods = 0;
+    LocalPeriod period;
+    for (const KeptRound& round : rounds) {
+        // The rounds come in time order: the period is worked out again only as one ends.
+        if (periods == 0 || !period.holds(round.startedAtMilliseconds)) {
+            period = localPeriodOf(round.startedAtMilliseconds, unit);
+            if (++periods > limit) {
+                break;
+            }
+        }
+    }
+    return periods;
+}
+
+// The round's kana entry and conversion into the point's means of them.
+void addBreakdown(ChartPoint& point, const KeptRound& round) {
+    if (!round.breakdown) {
+        return;
+    }
+    const double kana = static_cast<double>(round.breakdown->kanaMilliseconds) / 1000;
+    const double conversion = static_cast<double>(round.breakdown->conversionMilliseconds) / 1000;
+    const int n = ++point.composedRounds;
+    point.kanaSeconds = point.kanaSeconds.value_or(0) + (kana - point.kanaSeconds.value_or(0)) / n;
+    point.conversionSeconds = point.conversionSeconds.value_or(0) +
+                              (conversion - point.conversionSeconds.value_or(0)) / n;
+}
+
+void addRunningFigures(std::vector<ChartPoint>& points) {
     double sum = 0;
+    int best = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         sum += points[i].meanWords;
         if (i >= kMovingAverageSpan) {
             sum -= points[i - kMovingAverageSpan].meanWords;
         }
         points[i].movingAverage = sum / static_cast<double>(std::min(i + 1, kMovingAverageSpan));
+        best = std::max(best, points[i].words);
+        points[i].bestSoFar = best;
     }
 }
 
 }  // namespace
 
-std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, std::size_t room) {
-    std::vector<ChartPoint> points;
+ChartGrouping chartGrouping(const std::vector<KeptRound>& rounds, std::size_t room) {
     if (rounds.size() <= room) {
+        return ChartGrouping::Rounds;
+    }
+    for (const ChartGrouping grouping : {ChartGrouping::Days, ChartGrouping::Weeks}) {
+        if (periodsOf(rounds, unitOf(grouping), room) <= room) {
+            return grouping;
+        }
+    }
+    return ChartGrouping::Months;
+}
+
+std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, ChartGrouping grouping) {
+    std::vector<ChartPoint> points;
+    if (grouping == ChartGrouping::Rounds) {
+        points.reserve(rounds.size());
         for (const KeptRound& round : rounds) {
-            points.push_back(
-                {round.startedAtMilliseconds, round.words, static_cast<double>(round.words), 1, 0});
+            points.push_back({round.startedAtMilliseconds, round.words,
+                              static_cast<double>(round.words), 1, 0, 0});
+            addBreakdown(points.back(), round);
         }
     } else {
-        LocalDay day;
+        const CalendarUnit unit = unitOf(grouping);
+        LocalPeriod period;
         for (const KeptRound& round : rounds) {
-            // The rounds come in time order: the day is worked out again only as one ends.
-            if (points.empty() || !day.holds(round.startedAtMilliseconds)) {
-                day = localDayOf(round.startedAtMilliseconds);
-                points.push_back({day.start, round.words, 0, 0, 0});
+            if (points.empty() || !period.holds(round.startedAtMilliseconds)) {
+                period = localPeriodOf(round.startedAtMilliseconds, unit);
+                points.push_back({period.start, round.words, 0, 0, 0, 0});
             }
             ChartPoint& point = points.back();
             point.words = std::max(point.words, round.words);
-            // The running mean, so that no day's sum is kept apart.
+            // The running mean, so that no period's sum is kept apart.
             ++point.rounds;
             point.meanWords += (round.words - point.meanWords) / point.rounds;
+            addBreakdown(point, round);
         }
     }
-    addMovingAverage(points);
+    addRunningFigures(points);
     return points;
+}
+
+std::vector<ChartPoint> chartPoints(const std::vector<KeptRound>& rounds, std::size_t room) {
+    return chartPoints(rounds, chartGrouping(rounds, room));
 }
 
 RoundsAtAGlance roundsAtAGlance(const std::vector<KeptRound>& rounds) {
     RoundsAtAGlance glance;
     double sum = 0;
-    for (const KeptRound& round : rounds) {
-        glance.best = std::max(glance.best, round.words);
-        sum += round.words;
+    double recent = 0;
+    const std::size_t recentFrom = rounds.size() - std::min(rounds.size(), kRecentRounds);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        glance.best = std::max(glance.best, rounds[i].words);
+        sum += rounds[i].words;
+        if (i >= recentFrom) {
+            recent += rounds[i].words;
+        }
     }
     glance.rounds = static_cast<int>(rounds.size());
-    glance.mean = rounds.empty() ? 0 : sum / static_cast<double>(rounds.size());
+    if (!rounds.empty()) {
+        glance.mean = sum / static_cast<double>(rounds.size());
+        glance.recentMean = recent / static_cast<double>(rounds.size() - recentFrom);
+    }
     return glance;
 }
 

@@ -49,13 +49,14 @@ class RoundRecords {
     virtual ~RoundRecords() = default;
 
     // Keeps the round, committed before this returns, and tells how it stands against the
-    // rounds of its set (and list) kept before it.
+    // rounds of its set kept before it. The round's phrase list is kept with it, but the
+    // player's own set is one set whatever list it was played on.
     virtual RoundStanding keep(const RoundSummary& round) = 0;
     // When a game starts: whatever keep would have to do first, so that the round's end waits
     // only for its commit. Failures are kept for the next keep to throw.
     virtual void prepareToKeep() {}
-    // How a round of the set and list would stand against those kept; reads only.
-    virtual RoundStanding standing(int category, const std::string& phraseList) = 0;
+    // How a round of the set would stand against those kept; reads only.
+    virtual RoundStanding standing(int category) = 0;
     // Every round, oldest first; none when there is no file. Reads only.
     virtual void forEachRound(const std::function<void(const KeptRound&)>& visit) = 0;
 

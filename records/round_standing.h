@@ -7,8 +7,8 @@
 
 namespace vesprill {
 
-// How a round just kept compares with the earlier rounds of its set (and, for the player's
-// own set, of the same phrase list). Both are empty for the first round.
+// How a round just kept compares with the earlier rounds of its set. Both are empty for the
+// first round.
 struct RoundStanding {
     std::optional<int> earlierBest;    // the most words of any earlier round
     std::optional<int> previousWords;  // the words of the last earlier round

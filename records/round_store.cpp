@@ -194,22 +194,19 @@ std::string newerVersionReason(int version) {
            "、このプログラムは版 " + std::to_string(kRecordsSchemaVersion) + " まで）";
 }
 
-RoundStanding standingIn(SQLite::Database& database, const std::string& setKey,
-                         const std::string& phraseList) {
+// Against every earlier round of the set: the player's own set is one set whatever its list,
+// as the records window shows it.
+RoundStanding standingIn(SQLite::Database& database, const std::string& setKey) {
     RoundStanding standing;
-    SQLite::Statement best(database,
-                           "SELECT max(words) FROM rounds WHERE phrase_set = ?1 AND "
-                           "phrase_list = ?2");
+    SQLite::Statement best(database, "SELECT max(words) FROM rounds WHERE phrase_set = ?1");
     best.bind(1, setKey);
-    best.bind(2, phraseList);
     if (best.executeStep() && !best.isColumnNull(0)) {
         standing.earlierBest = best.getColumn(0).getInt();
     }
     SQLite::Statement previous(database,
-                               "SELECT words FROM rounds WHERE phrase_set = ?1 AND "
-                               "phrase_list = ?2 ORDER BY started_at DESC, id DESC LIMIT 1");
+                               "SELECT words FROM rounds WHERE phrase_set = ?1 "
+                               "ORDER BY started_at DESC, id DESC LIMIT 1");
     previous.bind(1, setKey);
-    previous.bind(2, phraseList);
     if (previous.executeStep()) {
         standing.previousWords = previous.getColumn(0).getInt();
     }
@@ -400,7 +397,7 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
     try {
         SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
         const std::string setKey = phraseSetKey(round.category);
-        const RoundStanding standing = standingIn(database, setKey, round.phraseList);
+        const RoundStanding standing = standingIn(database, setKey);
 
         SQLite::Statement insertRound(
             database,
@@ -533,10 +530,9 @@ auto RoundStore::reading(Read read) -> decltype(read(std::declval<SQLite::Databa
     }
 }
 
-RoundStanding RoundStore::standing(int category, const std::string& phraseList) {
+RoundStanding RoundStore::standing(int category) {
     return reading([&](SQLite::Database* database) {
-        return database ? standingIn(*database, phraseSetKey(category), phraseList)
-                        : RoundStanding{};
+        return database ? standingIn(*database, phraseSetKey(category)) : RoundStanding{};
     });
 }
 

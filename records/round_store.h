@@ -47,7 +47,7 @@ class RoundStore final : public RoundRecords {
     // Opens and checks an existing file on a thread of its own; keep waits for it, and throws
     // what it found. Nothing when the file is open already or not there yet.
     void prepareToKeep() override;
-    RoundStanding standing(int category, const std::string& phraseList) override;
+    RoundStanding standing(int category) override;
     void forEachRound(const std::function<void(const KeptRound&)>& visit) override;
     std::vector<int> setsWithRounds() override;
     std::optional<int> lastPlayedSet() override;

@@ -26,10 +26,11 @@ class RecordsView {
 
 inline constexpr const char* kRecordsWindowModuleName = "vesprill-records-window.so";
 // The module's one entry point: a window over the records, a window of its own that parent
-// owns and takes with it when it goes. The module has its own copy of runHandler, whose
-// failures go to reportError, the program's error box.
+// owns and takes with it when it goes, keeping its place and range in settingsFile (set.ini).
+// The module has its own copy of runHandler, whose failures go to reportError, the program's
+// error box.
 inline constexpr const char* kMakeRecordsWindowSymbol = "vesprillMakeRecordsWindow";
-using MakeRecordsWindow = RecordsView* (*)(RoundRecords& records, QWidget* parent,
-                                           const ErrorReporter& reportError);
+using MakeRecordsWindow = RecordsView* (*)(RoundRecords& records, const char* settingsFile,
+                                           QWidget* parent, const ErrorReporter& reportError);
 
 }  // namespace vesprill

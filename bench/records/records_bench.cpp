@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
                 store.keep(aRound(i % kCategoryCount));
                 keeps.push_back(milliseconds(Clock::now() - begin));
                 begin = Clock::now();
-                store.standing(i % kCategoryCount, "");
+                store.standing(i % kCategoryCount);
                 standings.push_back(milliseconds(Clock::now() - begin));
             }
             std::printf("%9d %9.1f %6s %15.2f %14.2f %14.3f\n", count,

@@ -33,7 +33,10 @@ void fillRecords(const std::filesystem::path& file, int rounds) {
     SQLite::Statement round(database,
                             "INSERT INTO rounds (started_at, phrase_set, words, characters, "
                             "misses) VALUES (?1, ?2, ?3, ?4, ?5)");
-    SQLite::Statement phrase(database, "INSERT INTO round_phrases VALUES (?1, ?2, ?3, ?4, ?5)");
+    // The columns named: later versions add more, which these rounds leave empty.
+    SQLite::Statement phrase(database,
+                             "INSERT INTO round_phrases (round_id, position, phrase, answer_ms, "
+                             "misses) VALUES (?1, ?2, ?3, ?4, ?5)");
     // Each set's phrases added up as the store adds them, written once at the end.
     std::map<std::pair<std::string, std::string>, std::pair<int, int>> totals;
     std::mt19937 random(1);

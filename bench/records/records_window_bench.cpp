@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         ScratchFolder folder;
         fillRecords(folder / "records.sqlite", count);
         RoundStore store(folder / "records.sqlite");
-        RecordsWindow window(store, nullptr);
+        RecordsWindow window(store, {}, nullptr);
         window.resize(760, 600);
         const double open = drawnAfter(window, [&window] { window.present(); });
         auto* chooser = window.findChild<QComboBox*>("setChooser");

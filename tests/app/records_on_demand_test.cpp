@@ -45,7 +45,7 @@ TEST(RecordsOnDemandTest, LoadsTheModuleOnlyWhenTheFileIsFirstNeeded) {
     int rounds = 0;
     records.forEachRound([&rounds](const KeptRound&) { ++rounds; });
     EXPECT_EQ(rounds, 0);
-    EXPECT_FALSE(records.standing(Conversation, "").earlierBest);
+    EXPECT_FALSE(records.standing(Conversation).earlierBest);
     EXPECT_FALSE(moduleLoaded());
     EXPECT_FALSE(fs::exists(folder / "records.sqlite"));
 

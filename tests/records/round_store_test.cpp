@@ -90,7 +90,7 @@ TEST(RoundStoreTest, KeepsARoundWithItsPhrasesInOrderAndReadsRoundsBackOldestFir
               (std::vector<std::string>{"0 テレビ 1000 2", "1 テレビ 1001 0", "2 冷蔵庫 - 0"}));
 }
 
-TEST(RoundStoreTest, StandsEachRoundAgainstTheEarlierRoundsOfItsSetAndList) {
+TEST(RoundStoreTest, StandsEachRoundAgainstTheEarlierRoundsOfItsSet) {
     ScratchFolder folder;
     RoundStore store(folder / "records.sqlite");
     const std::string listA = phraseListDigest({"薔薇"});
@@ -105,11 +105,11 @@ TEST(RoundStoreTest, StandsEachRoundAgainstTheEarlierRoundsOfItsSetAndList) {
         {roundOf(StandardWords, 10, 1000), std::nullopt, std::nullopt},
         {roundOf(StandardWords, 14, 2000), 10, 10},
         {roundOf(StandardWords, 12, 3000), 14, 14},
-        // Another set, and the player's own lists, stand apart.
+        // Another set stands apart; the player's own set is one, whatever its list.
         {roundOf(Conversation, 3, 4000), std::nullopt, std::nullopt},
         {roundOf(OwnWords, 7, 5000, listA), std::nullopt, std::nullopt},
-        {roundOf(OwnWords, 4, 6000, listB), std::nullopt, std::nullopt},
-        {roundOf(OwnWords, 9, 7000, listA), 7, 7},
+        {roundOf(OwnWords, 4, 6000, listB), 7, 7},
+        {roundOf(OwnWords, 9, 7000, listA), 7, 4},
         {roundOf(StandardWords, 14, 8000), 14, 12},
         // The last round is the one started last, not the one kept last.
         {roundOf(StandardWords, 1, 2500), 14, 14},

@@ -6,25 +6,33 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <sstream>
 
 #include "game/phrase_category.h"
 #include "records/records_csv.h"
 #include "records/round_store.h"
+#include "settings/records_window_setting.h"
 #include "tests/settings/scratch_folder.h"
 #include "ui/handler_guard.h"
 #include "ui/records/rounds_chart.h"
+#include "ui/records/sort_arrow_style.h"
 
 namespace vesprill {
 namespace {
@@ -45,7 +53,8 @@ void typeFileName(QFileDialog* dialog, const fs::path& path) {
 // The window over records of the test's own making, in Tokyo's time.
 class RecordsWindowTest : public testing::Test {
   protected:
-    RecordsWindowTest() : store(folder / "records.sqlite"), window(store, nullptr) {
+    RecordsWindowTest()
+        : store(folder / "records.sqlite"), window(store, folder / "set.ini", nullptr) {
         ::setenv("TZ", "Asia/Tokyo", 1);
         ::tzset();
         previousReporter =
@@ -115,6 +124,16 @@ TEST_F(RecordsWindowTest, WithNoRecordsSaysSoInsteadOfAnEmptyChart) {
     EXPECT_TRUE(label->isVisibleTo(&window));
     EXPECT_EQ(label->text(), "まだ記録がありません");
     EXPECT_FALSE(part<QWidget>("roundsChart")->isVisibleTo(&window));
+    // How to make one, below it, both in the middle of the window.
+    auto* hint = part<QLabel>("noRecordsHint");
+    EXPECT_TRUE(hint->isVisibleTo(&window));
+    EXPECT_EQ(hint->text(),
+              "［開始］から問題内容を選び、60 秒のゲームを最後まで遊ぶと記録されます。");
+    EXPECT_GT(hint->y(), label->y());
+    EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
+    const QRect shown(hint->mapTo(&window, QPoint(0, 0)), hint->size());
+    EXPECT_NEAR(shown.center().y(), window.height() / 2.0, window.height() / 8.0);
 }
 
 TEST_F(RecordsWindowTest, ListsTheSetsWithRoundsAndStartsOnTheOneLastPlayed) {
@@ -138,7 +157,8 @@ TEST_F(RecordsWindowTest, ListsTheSetsWithRoundsAndStartsOnTheOneLastPlayed) {
               (QStringList{"2026/12/17 00:00 10 30 1 — —", "2026/12/18 00:00 14 42 1 — —"}));
     auto* chart = part<RoundsChart>("roundsChart");
     EXPECT_EQ(chart->accessibleName(), "語数の推移");
-    EXPECT_EQ(chart->accessibleDescription(), "2 回　最高 14 語　平均 12.0 語");
+    EXPECT_EQ(chart->accessibleDescription(),
+              "2 回　最高 14 語　平均 12.0 語　最近 10 回の平均 12.0 語");
     EXPECT_EQ(chart->pointCount(), 2);
 }
 
@@ -205,6 +225,39 @@ TEST_F(RecordsWindowTest, KanaEntryAndConversionBesideTheRoundsAndTheWeakestPhra
     EXPECT_EQ(weakest->item(0, 4)->text(), "2.8");
 }
 
+TEST_F(RecordsWindowTest, TheChartShowsKanaEntryAndConversionInsteadOfWordsWhenAsked) {
+    keep(Conversation, kStart, 1, 9000, "勉強しなさい！");
+    for (int i = 1; i <= 2; ++i) {
+        RoundSummary round;
+        round.category = Conversation;
+        round.startedAt =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(kStart + i * kDay));
+        round.words = 1;
+        round.characters = 7;
+        round.phrases.push_back({"勉強しなさい！", 9000, 0});
+        round.phrases.back().timeSplit =
+            PhraseTimeSplit{1000, std::int64_t{3000} * i, 2500, 500, 2, true};
+        store.keep(round);
+    }
+    window.present();
+    auto* measure = part<QComboBox>("measureChooser");
+    EXPECT_EQ(measure->currentText(), "語数");
+    measure->setCurrentIndex(1);
+    emit measure->activated(1);
+    EXPECT_EQ(measure->currentText(), "かな入力と変換の秒数");
+    auto* chart = part<RoundsChart>("roundsChart");
+    EXPECT_EQ(chart->measure(), ChartMeasure::KanaAndConversion);
+    EXPECT_EQ(chart->legendNames(), (QStringList{"かな入力", "変換"}));
+    // Up to 6 seconds of kana entry: 0 to 7 a second a tick.
+    EXPECT_EQ(chart->wordTicks(), (QList<qreal>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // The same places as the words'.
+    EXPECT_EQ(chart->pointCount(), 3);
+    measure->setCurrentIndex(0);
+    emit measure->activated(0);
+    EXPECT_EQ(chart->legendNames(),
+              (QStringList{"回ごとの語数", "直近 10 点の平均", "それまでの最高"}));
+}
+
 TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {
     for (int day = 0; day < 100; ++day) {
         for (int round = 0; round < 5; ++round) {
@@ -215,7 +268,7 @@ TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {
     window.resize(760, 600);
     window.present();
     auto* chart = part<RoundsChart>("roundsChart");
-    EXPECT_TRUE(chart->byDay());
+    EXPECT_EQ(chart->grouping(), ChartGrouping::Days);
     EXPECT_EQ(chart->pointCount(), 100);
     EXPECT_EQ(tableRows().size(), 500);
 }
@@ -256,6 +309,221 @@ TEST_F(RecordsWindowTest, ACsvThatCannotBeWrittenIsReportedAndNothingIsLeftHalfD
     // The system's reason, in the words of every other message.
     EXPECT_EQ(reported[0], target.string() + " に書き込めません: ファイルがありません");
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+TEST_F(RecordsWindowTest, TheSummarySaysOnScreenWhatTheChartsDescriptionSays) {
+    for (int i = 0; i < 12; ++i) {
+        keep(Conversation, kStart + i * std::int64_t{600'000}, i < 2 ? 20 : 10 + i % 3);
+    }
+    window.present();
+    // Two of 20, then 12 10 11 12 10 11 12 10 11 12: 151 / 12 and 111 / 10.
+    const QString expected = "12 回　最高 20 語　平均 12.6 語　最近 10 回の平均 11.1 語";
+    auto* summary = part<QLabel>("summary");
+    EXPECT_TRUE(summary->isVisibleTo(&window));
+    EXPECT_EQ(summary->text(), expected);
+    EXPECT_EQ(part<RoundsChart>("roundsChart")->accessibleDescription(), expected);
+    EXPECT_LT(summary->y(), part<RoundsChart>("roundsChart")->y());
+}
+
+TEST_F(RecordsWindowTest, AnEveningOfTenRoundsIsTenPointsWithOneDateUnderTheFirst) {
+    for (int i = 0; i < 10; ++i) {
+        keep(StandardWords, kStart + 19 * std::int64_t{3'600'000} + i * std::int64_t{420'000},
+             8 + i);
+    }
+    window.present();
+    auto* chart = part<RoundsChart>("roundsChart");
+    EXPECT_EQ(chart->grouping(), ChartGrouping::Rounds);
+    EXPECT_EQ(chart->pointCount(), 10);
+    EXPECT_EQ(chart->dateLabels(), QStringList{"2026/12/17"});
+    EXPECT_EQ(chart->legendNames(),
+              (QStringList{"回ごとの語数", "直近 10 点の平均", "それまでの最高"}));
+    // Up to 17 words: 0, 5, 10, 15, 20.
+    EXPECT_EQ(chart->wordTicks(), (QList<qreal>{0, 5, 10, 15, 20}));
+}
+
+TEST_F(RecordsWindowTest, ManyRoundsGroupedShowTheGroupInTheLegend) {
+    // 300 days, more than the chart has room for, in 43 weeks, fewer.
+    for (int day = 0; day < 300; ++day) {
+        keep(StandardWords, kStart + day * kDay, 10 + day % 7, 1000);
+    }
+    window.present();
+    auto* chart = part<RoundsChart>("roundsChart");
+    EXPECT_EQ(chart->grouping(), ChartGrouping::Weeks);
+    EXPECT_EQ(chart->legendNames(),
+              (QStringList{"週ごとの平均", "週ごとの最高", "直近 10 点の平均", "それまでの最高"}));
+    EXPECT_GE(chart->dateLabels().size(), 3);
+}
+
+TEST_F(RecordsWindowTest, TheRangeChosenShowsItsRoundsAndIsKeptInSetIni) {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    keep(LoveLines, now - 60 * kDay, 20);
+    keep(LoveLines, now - 10 * kDay, 12);
+    keep(LoveLines, now - 1, 7);
+    window.present();
+    auto* range = part<QComboBox>("rangeChooser");
+    QStringList items;
+    for (int i = 0; i < range->count(); ++i) {
+        items << range->itemText(i);
+    }
+    EXPECT_EQ(items, (QStringList{"今日", "30 日", "すべて"}));
+    EXPECT_EQ(range->currentText(), "すべて");
+    EXPECT_EQ(window.shownRange(), RoundsRange::All);
+    EXPECT_EQ(tableRows().size(), 3);
+
+    const struct {
+        const char* item;
+        int rounds;
+        const char* summary;
+        const char* key;
+    } steps[] = {
+        {"30 日", 2, "2 回　最高 12 語　平均 9.5 語　最近 10 回の平均 9.5 語", "30days"},
+        {"今日", 1, "1 回　最高 7 語　平均 7.0 語　最近 10 回の平均 7.0 語", "today"},
+        {"すべて", 3, "3 回　最高 20 語　平均 13.0 語　最近 10 回の平均 13.0 語", "all"},
+    };
+    for (const auto& step : steps) {
+        const int index = range->findText(QString::fromUtf8(step.item));
+        range->setCurrentIndex(index);
+        emit range->activated(index);
+        EXPECT_EQ(tableRows().size(), step.rounds) << step.item;
+        EXPECT_EQ(part<QLabel>("summary")->text(), QString::fromUtf8(step.summary)) << step.item;
+        EXPECT_EQ(RecordsWindowSetting(folder / "set.ini").range(), step.key);
+    }
+    range->setCurrentIndex(0);
+    emit range->activated(0);
+    // The next window opens on the range last chosen.
+    RecordsWindow next(store, folder / "set.ini", nullptr);
+    next.present();
+    EXPECT_EQ(next.shownRange(), RoundsRange::Today);
+    EXPECT_EQ(next.findChild<QLabel*>("summary")->text(),
+              "1 回　最高 7 語　平均 7.0 語　最近 10 回の平均 7.0 語");
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(RecordsWindowTest, AnEmptyRangeSaysSo) {
+    keep(LoveLines, kStart, 20);
+    window.present();
+    auto* range = part<QComboBox>("rangeChooser");
+    range->setCurrentIndex(0);
+    emit range->activated(0);
+    EXPECT_EQ(part<QLabel>("summary")->text(), "この期間の記録はありません");
+    EXPECT_EQ(part<RoundsChart>("roundsChart")->pointCount(), 0);
+}
+
+TEST_F(RecordsWindowTest, TabGoesThroughEachPartOnceAndEscapeOrControlWCloses) {
+    keep(Conversation, kStart, 2, 5000, "ご機嫌はいかが？");
+    keep(Conversation, kStart + 1, 2, 5000, "ご機嫌はいかが？");
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QStringList order = {"setChooser",   "rangeChooser", "measureChooser",
+                               "exportButton", "roundsTable",  "weakestTable"};
+    part<QWidget>("setChooser")->setFocus(Qt::TabFocusReason);
+    QStringList forward, backward;
+    for (int i = 0; i <= order.size(); ++i) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(forward, order + QStringList{"setChooser"});
+    // Back from the range chooser, where the last Tab left it.
+    for (int i = 0; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(backward, order + QStringList{"setChooser"});
+
+    // In a table, the arrows go from cell to cell and Tab still leaves it.
+    auto* rounds = part<QTableView>("roundsTable");
+    rounds->setFocus(Qt::TabFocusReason);
+    rounds->setCurrentIndex(rounds->model()->index(0, 0));
+    QTest::keyClick(rounds, Qt::Key_Right);
+    EXPECT_EQ(rounds->currentIndex().column(), 1);
+    QTest::keyClick(rounds, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "weakestTable");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isHidden());
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(part<QComboBox>("setChooser"), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(window.isHidden());
+    // Where it was and how large, for the next time it opens.
+    const auto kept = RecordsWindowSetting(folder / "set.ini").place();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(QSize(kept->width, kept->height), window.size());
+}
+
+TEST_F(RecordsWindowTest, PhrasesAreAsWideAsTheyAreAndTheNumbersAsTheirs) {
+    keep(Conversation, kStart, 2, 5000, "ご機嫌はいかが？");
+    keep(Conversation, kStart + 1, 2, 5000, "ご機嫌はいかが？");
+    window.present();
+    auto* weakest = part<QTableWidget>("weakestTable");
+    ASSERT_EQ(weakest->rowCount(), 1);
+    // Public as an item view's, protected as a table's.
+    const auto contentWidth = [](const QAbstractItemView* view, int column) {
+        return view->sizeHintForColumn(column);
+    };
+    EXPECT_GE(weakest->columnWidth(0), contentWidth(weakest, 0));
+    // The phrase column has what width the numbers leave.
+    EXPECT_GT(weakest->columnWidth(0), weakest->columnWidth(1));
+    EXPECT_GT(weakest->columnWidth(0), weakest->columnWidth(2));
+    auto* rounds = part<QTableView>("roundsTable");
+    for (int column = 0; column < rounds->model()->columnCount(); ++column) {
+        EXPECT_GE(rounds->columnWidth(column), contentWidth(rounds, column)) << column;
+    }
+    EXPECT_EQ(rounds->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(RecordsWindowTest, F5StartsAnotherRoundInTheGamesWindowWhenTheGameOffersOne) {
+    QWidget game;
+    auto* again = new QAction(&game);
+    again->setObjectName("againItem");
+    int started = 0;
+    QObject::connect(again, &QAction::triggered, [&started] { ++started; });
+    game.addAction(again);
+    keep(StandardWords, kStart, 10);
+    RecordsWindow records(store, {}, &game);
+    game.show();
+    records.present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&records));
+    again->setEnabled(false);
+    QTest::keyClick(records.findChild<QComboBox*>("setChooser"), Qt::Key_F5);
+    EXPECT_EQ(started, 0);
+    again->setEnabled(true);
+    QTest::keyClick(records.findChild<QComboBox*>("setChooser"), Qt::Key_F5);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(RecordsWindowTest, OpensWhereItWasAndAsLargeAsItWas) {
+    keep(StandardWords, kStart, 10);
+    RecordsWindowSetting(folder / "set.ini").writePlace({40, 50, 640, 420});
+    RecordsWindow records(store, folder / "set.ini", nullptr);
+    records.present();
+    EXPECT_EQ(records.size(), QSize(640, 420));
+    EXPECT_EQ(records.frameGeometry().topLeft(), QPoint(40, 50));
+}
+
+// The arrow of each sort order as the application's style draws it.
+QImage arrow(const QStyle& style, QStyleOptionHeader::SortIndicator indicator) {
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionHeader option;
+    option.rect = image.rect();
+    option.sortIndicator = indicator;
+    style.drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, &painter);
+    return image;
+}
+
+TEST(SortArrowStyleTest, AscendingPointsUpAndDescendingDown) {
+    const QStyle& application = *QApplication::style();
+    const SortArrowStyle sortArrows;
+    // Qt's header view hands an ascending column to the style as SortDown.
+    EXPECT_EQ(arrow(sortArrows, QStyleOptionHeader::SortDown),
+              arrow(application, QStyleOptionHeader::SortUp));
+    EXPECT_EQ(arrow(sortArrows, QStyleOptionHeader::SortUp),
+              arrow(application, QStyleOptionHeader::SortDown));
+    EXPECT_NE(arrow(application, QStyleOptionHeader::SortUp),
+              arrow(application, QStyleOptionHeader::SortDown));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 // Looked up by name with dlsym; the name is kMakeRecordsWindowSymbol.
 extern "C" __attribute__((visibility("default"))) vesprill::RecordsView* vesprillMakeRecordsWindow(
-    vesprill::RoundRecords& records, QWidget* parent, const vesprill::ErrorReporter& reportError) {
+    vesprill::RoundRecords& records, const char* settingsFile, QWidget* parent,
+    const vesprill::ErrorReporter& reportError) {
     vesprill::setErrorReporter(reportError);
-    return new vesprill::RecordsWindow(records, parent);
+    return new vesprill::RecordsWindow(records, settingsFile, parent);
 }
