@@ -24,6 +24,7 @@ void RecordsWindowOnDemand::present() {
         window_ = make(records_, &parent_, [](const std::string& message) {
             showErrorBox(QApplication::activeWindow(), message);
         });
+        window_->setReadingLookup(readingOf_);
     }
     window_->present();
 }

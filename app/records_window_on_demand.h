@@ -4,6 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 class QWidget;
 
@@ -22,12 +25,17 @@ class RecordsWindowOnDemand {
     void present();
     // After a round is kept; nothing while the window was never made.
     void roundKept();
+    // Handed to the window when it is made.
+    void setReadingLookup(std::function<std::string(const std::string&)> readingOf) {
+        readingOf_ = std::move(readingOf);
+    }
 
   private:
     std::filesystem::path module_;
     RoundRecords& records_;
     QWidget& parent_;
     RecordsView* window_ = nullptr;
+    std::function<std::string(const std::string&)> readingOf_;
 };
 
 // The records window's module beside the running program.

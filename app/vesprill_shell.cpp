@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/built_in_reading_lookup.h"
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
 #include "app/records_window_on_demand.h"
@@ -38,6 +39,8 @@ struct VesprillShell::Window {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
         controller.setReadingSource(&readings);
+        weakestWords.setReadingLookup(builtInReadingLookup(bank));
+        recordsWindow.setReadingLookup(builtInReadingLookup(bank));
         keeper.setRoundKeptHandler([this] {
             weakestWords.update();
             recordsWindow.roundKept();

@@ -39,7 +39,7 @@ void WeakestWordsOffer::update() {
 std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
     std::vector<std::string> phrases;
     for (const WeakPhrase& phrase :
-         vesprill::weakestPhrases(records_.answersOf(std::nullopt, kAnswersToRank))) {
+         vesprill::weakestPhrases(records_.answersOf(std::nullopt, kAnswersToRank), readingOf_)) {
         phrases.push_back(phrase.phrase);
     }
     return phrases;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "records/weakest_phrases.h"
 
 namespace vesprill {
 
@@ -24,12 +27,16 @@ class WeakestWordsOffer {
     // After a round is kept.
     void update();
 
+    // The readings the phrases are ranked by; without it, each is ranked by its characters.
+    void setReadingLookup(ReadingLookup readingOf) { readingOf_ = std::move(readingOf); }
+
     // The ten weakest phrases across all sets, slowest first.
     std::vector<std::string> weakestPhrases();
 
   private:
     RoundRecords& records_;
     MainWindow& window_;
+    ReadingLookup readingOf_;
     bool lookedAt_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/round_summary.h"
+#include "records/misconverted_phrases.h"
 #include "records/round_standing.h"
 
 namespace vesprill {
@@ -32,6 +33,8 @@ struct PhraseAnswers {
     std::vector<std::int64_t> lastAnswerMilliseconds;
     int answers = 0;  // all its correct answers kept
     int misses = 0;   // all its misses kept
+    // The misses before each of its last ten answers, in the same order; empty when not read.
+    std::vector<int> lastAnswerMisses;
 };
 
 // Every round the player finished. What the game needs of the store, which lives in a module
@@ -59,6 +62,9 @@ class RoundRecords {
                                                  int minimumAnswers) = 0;
     // How many phrases of all sets have at least minimumAnswers correct answers.
     virtual int phrasesWithAnswers(int minimumAnswers) = 0;
+    // For the set's phrases, each text written instead when the right kana were converted to
+    // the wrong candidate, and how often.
+    virtual std::vector<MisconversionCount> misconversionsOf(int category) = 0;
 
     virtual const std::filesystem::path& file() const = 0;
 };

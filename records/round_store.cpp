@@ -365,16 +365,18 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
             phrases.push_back({totals.getColumn(0).getString(),
                                {},
                                totals.getColumn(1).getInt(),
-                               totals.getColumn(2).getInt()});
+                               totals.getColumn(2).getInt(),
+                               {}});
         }
         // Each phrase's answers newest first, from the index, stopping at the tenth; only a
         // phrase that other sets show too has rows of theirs to pass over.
         SQLite::Statement last(
             *database,
-            category ? "SELECT answer_ms FROM round_phrases JOIN rounds ON rounds.id = round_id "
+            category ? "SELECT answer_ms, round_phrases.misses FROM round_phrases "
+                       "JOIN rounds ON rounds.id = round_id "
                        "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
                        "ORDER BY round_id DESC, position DESC LIMIT ?3"
-                     : "SELECT answer_ms FROM round_phrases WHERE phrase = ?1 AND "
+                     : "SELECT answer_ms, misses FROM round_phrases WHERE phrase = ?1 AND "
                        "answer_ms IS NOT NULL ORDER BY round_id DESC, position DESC LIMIT ?3");
         for (PhraseAnswers& phrase : phrases) {
             last.bind(1, phrase.phrase);
@@ -384,10 +386,35 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
             last.bind(3, kAnswersRanked);
             while (last.executeStep()) {
                 phrase.lastAnswerMilliseconds.push_back(last.getColumn(0).getInt64());
+                phrase.lastAnswerMisses.push_back(last.getColumn(1).getInt());
             }
             last.reset();
         }
         return phrases;
+    });
+}
+
+std::vector<MisconversionCount> RoundStore::misconversionsOf(int category) {
+    return reading([category](SQLite::Database* database) {
+        std::vector<MisconversionCount> counts;
+        // The misses' kinds came with version 3; a file not yet taken to it has none.
+        if (database == nullptr || schemaVersionOf(*database) < 3) {
+            return counts;
+        }
+        SQLite::Statement query(
+            *database,
+            "SELECT round_phrases.phrase, round_misses.entered, count(*) FROM round_misses "
+            "JOIN round_phrases USING (round_id, position) "
+            "JOIN rounds ON rounds.id = round_misses.round_id "
+            "WHERE rounds.phrase_set = ?1 AND round_misses.kind = ?2 "
+            "GROUP BY round_phrases.phrase, round_misses.entered");
+        query.bind(1, phraseSetKey(category));
+        query.bind(2, static_cast<int>(MissKind::WrongCandidate));
+        while (query.executeStep()) {
+            counts.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
+                              query.getColumn(2).getInt()});
+        }
+        return counts;
     });
 }
 

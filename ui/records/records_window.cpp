@@ -26,6 +26,7 @@
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
 #include "ui/handler_guard.h"
+#include "ui/records/misconverted_phrases_list.h"
 #include "ui/records/rounds_chart.h"
 #include "ui/records/rounds_table_model.h"
 #include "ui/window_fonts.h"
@@ -112,13 +113,14 @@ void RecordsWindow::build() {
     weakestTable_->setObjectName("weakestTable");
     weakestTable_->setAccessibleName(QStringLiteral("苦手な単語"));
     weakestTable_->setHorizontalHeaderLabels(
-        {QStringLiteral("単語"), QStringLiteral("秒/文字"), QStringLiteral("ミス")});
+        {QStringLiteral("単語"), QStringLiteral("秒/かな"), QStringLiteral("ミス")});
     weakestTable_->verticalHeader()->hide();
     weakestTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakestTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     weakestTitle_->setBuddy(weakestTable_);
     weakest->addWidget(weakestTitle_);
     weakest->addWidget(weakestTable_);
+    weakest->addWidget(misconverted_ = new MisconvertedPhrasesList(records_, page));
     tables->addLayout(weakest, 2);
     column->addLayout(tables, 2);
     pages_->addWidget(page);
@@ -176,6 +178,7 @@ void RecordsWindow::reload(int wantedSet) {
 }
 
 void RecordsWindow::showSet(int category) {
+    misconverted_->showSet(category);
     std::vector<KeptRound> rounds = records_.roundsOf(category);
     chart_->setRounds(rounds);
     chart_->setAccessibleDescription(atAGlance(roundsAtAGlance(rounds)));
@@ -183,7 +186,7 @@ void RecordsWindow::showSet(int category) {
     roundsTable_->sortByColumn(RoundsTableModel::StartedAt, Qt::DescendingOrder);
 
     const std::vector<WeakPhrase> weakest =
-        weakestPhrases(records_.answersOf(category, kAnswersToRank));
+        weakestPhrases(records_.answersOf(category, kAnswersToRank), readingOf_);
     weakestTable_->setRowCount(static_cast<int>(weakest.size()));
     for (int row = 0; row < static_cast<int>(weakest.size()); ++row) {
         const WeakPhrase& phrase = weakest[static_cast<std::size_t>(row)];
@@ -198,9 +201,10 @@ void RecordsWindow::showSet(int category) {
             weakestTable_->setItem(row, column, item);
         }
     }
-    weakestTitle_->setText(weakest.empty()
-                               ? QStringLiteral("苦手な単語（3 回正解した単語はまだありません）")
-                               : QStringLiteral("苦手な単語（直近 10 回の 1 文字あたりの秒数）"));
+    weakestTitle_->setText(
+        weakest.empty()
+            ? QStringLiteral("苦手な単語（3 回正解した単語はまだありません）")
+            : QStringLiteral("苦手な単語（直近 10 回、読みのかな 1 文字あたりの秒数）"));
 }
 
 void RecordsWindow::exportCsv() {

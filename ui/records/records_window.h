@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
 
 #include "ui/records_view.h"
 
@@ -18,6 +19,7 @@ class QTableWidget;
 namespace vesprill {
 
 class RoundRecords;
+class MisconvertedPhrasesList;
 class RoundsChart;
 class RoundsTableModel;
 
@@ -32,6 +34,9 @@ class RecordsWindow : public QWidget, public RecordsView {
 
     void present() override;
     void roundKept() override;
+    void setReadingLookup(std::function<std::string(const std::string&)> readingOf) override {
+        readingOf_ = std::move(readingOf);
+    }
 
     // The set shown, or -1 while there are no records.
     int shownSet() const;
@@ -45,6 +50,7 @@ class RecordsWindow : public QWidget, public RecordsView {
     void exportCsv();
 
     RoundRecords& records_;
+    std::function<std::string(const std::string&)> readingOf_;
     QStackedWidget* pages_ = nullptr;
     QLabel* noRecords_ = nullptr;
     QComboBox* setChooser_ = nullptr;
@@ -55,6 +61,7 @@ class RecordsWindow : public QWidget, public RecordsView {
     QTableView* roundsTable_ = nullptr;
     QLabel* weakestTitle_ = nullptr;
     QTableWidget* weakestTable_ = nullptr;
+    MisconvertedPhrasesList* misconverted_ = nullptr;
 };
 
 }  // namespace vesprill
