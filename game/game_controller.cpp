@@ -20,6 +20,7 @@ GameController::GameController(GameDisplay& display, GameCues& cues, const Sound
       switches_(switches),
       bank_(bank),
       clock_(clock),
+      composition_(clock),
       phraseLine_(kPromptText),
       timeLeft_(kGameSeconds) {}
 
@@ -122,7 +123,8 @@ void GameController::submitAnswer(int virtualKey) {
         }
         return;
     }
-    tally_.answered(clock_.elapsed());
+    const std::chrono::milliseconds at = clock_.elapsed();
+    tally_.answered(at, composition_.answered(at));
     setScore(score_ + 1);
     showNextPhrase();
     display_.clearAnswer();
@@ -137,7 +139,7 @@ void GameController::answerEdited() {
 
 void GameController::missed(const std::string& answer) {
     // The composition's kana are for the text the box holds, which is the answer.
-    const MissKind kind = classifyMiss(answer, phraseLine_, givenReading_, std::nullopt);
+    const MissKind kind = classifyMiss(answer, phraseLine_, givenReading_, composition_.enteredKana());
     tally_.missed(PhraseMiss{kind, answer});
     display_.showMissHint(missHint(kind, answer, phraseLine_));
     missHintShown_ = true;
@@ -192,7 +194,9 @@ void GameController::showNextPhrase() {
     setPhraseLine(phrase.text, PhraseReading(phrase.text, phrase.reading,
                                              mayLackReading ? readingSource_ : nullptr));
     givenReading_ = phrase.reading;
-    tally_.phraseShown(phraseLine_, clock_.elapsed());
+    const std::chrono::milliseconds at = clock_.elapsed();
+    tally_.phraseShown(phraseLine_, at);
+    composition_.phraseShown(at);
 }
 
 void GameController::setPhraseLine(const std::string& text, const PhraseReading& reading) {
@@ -240,6 +244,7 @@ void GameController::startClock() {
 
 void GameController::stopClock() {
     clockRunning_ = false;
+    composition_.stop();
     display_.stopClock();
 }
 

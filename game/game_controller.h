@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/composition_tally.h"
 #include "game/game_clock.h"
 #include "game/game_cues.h"
 #include "game/game_display.h"
@@ -50,6 +51,10 @@ class GameController {
     // The weakest-words item, with the phrases the records rank slowest, alike.
     void startWeakestGame(std::vector<std::string> phrases);
 
+    // Told of each step of the input method's composition in the answer box, and of every
+    // change of its text, for each phrase's split of its time.
+    CompositionTally& composition() { return composition_; }
+
     GameState state() const { return state_; }
     int currentCategory() const { return currentCategory_; }
     const std::string& phraseLine() const { return phraseLine_; }
@@ -82,6 +87,7 @@ class GameController {
     RoundSink* roundSink_ = nullptr;
     ReadingSource* readingSource_ = nullptr;
     RoundTally tally_;
+    CompositionTally composition_;
 
     GameState state_ = GameState::Idle;
     int currentCategory_ = 0;

@@ -35,12 +35,13 @@ void RoundTally::missed(std::optional<PhraseMiss> told) {
     }
 }
 
-void RoundTally::answered(std::chrono::milliseconds at) {
+void RoundTally::answered(std::chrono::milliseconds at, std::optional<PhraseTimeSplit> timeSplit) {
     if (round_.phrases.empty()) {
         return;
     }
     ShownPhrase& phrase = round_.phrases.back();
     phrase.answerMilliseconds = (at - shownAt_).count();
+    phrase.timeSplit = timeSplit;
     ++round_.words;
     round_.characters += codePointCount(phrase.text);
 }

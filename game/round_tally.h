@@ -20,8 +20,9 @@ class RoundTally {
     void phraseShown(const std::string& phrase, std::chrono::milliseconds at);
     // A wrong answer, with its kind and text when they were told.
     void missed(std::optional<PhraseMiss> told = std::nullopt);
-    // The phrase last shown was answered correctly.
-    void answered(std::chrono::milliseconds at);
+    // The phrase last shown was answered correctly, its time split as the composition went.
+    void answered(std::chrono::milliseconds at,
+                  std::optional<PhraseTimeSplit> timeSplit = std::nullopt);
     RoundSummary finish() const { return round_; }
 
   private:

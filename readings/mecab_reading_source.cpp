@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "readings/hiragana.h"
+#include "game/hiragana.h"
 
 namespace vesprill {
 

@@ -26,6 +26,12 @@ std::string csvField(const std::string& text) {
     return quoted + "\"";
 }
 
+// Seconds to one decimal, rounded half up: 2150 ms is 2.2.
+std::string tenthsOfSeconds(std::int64_t milliseconds) {
+    const std::int64_t tenths = (milliseconds + 50) / 100;
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+}
+
 }  // namespace
 
 std::string localIsoTime(std::int64_t millisecondsSinceEpoch) {
@@ -48,11 +54,19 @@ std::string localIsoTime(std::int64_t millisecondsSinceEpoch) {
 }
 
 void writeRecordsCsv(RoundRecords& records, std::ostream& out) {
-    out << "started_at,set,words,characters_per_minute,misses\r\n";
+    out << "started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,"
+           "conversions\r\n";
     records.forEachRound([&out](const KeptRound& round) {
         out << localIsoTime(round.startedAtMilliseconds) << ',' << csvField(round.phraseSetName)
-            << ',' << round.words << ',' << round.charactersPerMinute << ',' << round.misses
-            << "\r\n";
+            << ',' << round.words << ',' << round.charactersPerMinute << ',' << round.misses;
+        if (round.breakdown) {
+            out << ',' << tenthsOfSeconds(round.breakdown->kanaMilliseconds) << ','
+                << tenthsOfSeconds(round.breakdown->conversionMilliseconds) << ','
+                << round.breakdown->conversionSteps;
+        } else {
+            out << ",,,";
+        }
+        out << "\r\n";
     });
 }
 

@@ -12,7 +12,8 @@ namespace vesprill {
 class RoundRecords;
 
 // Every kept round as CSV (RFC 4180: UTF-8, CRLF line ends), oldest first, under the header
-// started_at,set,words,characters_per_minute,misses. Throws RecordsError when the records
+// started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,
+// conversions; the last three empty for a round with no breakdown of its time. Throws RecordsError when the records
 // cannot be read; what was written before stays written.
 void writeRecordsCsv(RoundRecords& records, std::ostream& out);
 

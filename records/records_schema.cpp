@@ -60,6 +60,28 @@ constexpr const char* kSteps[kRecordsSchemaVersion] = {
             FROM round_phrases JOIN rounds ON rounds.id = round_id
             GROUP BY rounds.phrase_set, phrase;
     )sql",
+    // 3: where each answered phrase's time went, by the input method's composition, in
+    // milliseconds that add up to answer_ms: reading it, entering kana, converting, the rest;
+    // and its conversion steps. kana_ms, conversion_ms and conversion_steps are NULL for a
+    // phrase no input method composed, all five for the phrases of rounds kept before. Each
+    // miss, in turn (ordinal from 0), with its kind (1 width forms, 2 unconverted, 3 wrong
+    // candidate, 4 mistyped) and the text entered, cut to 64 characters.
+    R"sql(
+        ALTER TABLE round_phrases ADD COLUMN reading_ms INTEGER;
+        ALTER TABLE round_phrases ADD COLUMN kana_ms INTEGER;
+        ALTER TABLE round_phrases ADD COLUMN conversion_ms INTEGER;
+        ALTER TABLE round_phrases ADD COLUMN other_ms INTEGER;
+        ALTER TABLE round_phrases ADD COLUMN conversion_steps INTEGER;
+        CREATE TABLE round_misses (
+            round_id INTEGER NOT NULL,
+            position INTEGER NOT NULL,
+            ordinal INTEGER NOT NULL,
+            kind INTEGER NOT NULL,
+            entered TEXT NOT NULL CHECK (length(entered) <= 64),
+            PRIMARY KEY (round_id, position, ordinal),
+            FOREIGN KEY (round_id, position) REFERENCES round_phrases (round_id, position)
+        ) WITHOUT ROWID;
+    )sql",
 };
 
 }  // namespace

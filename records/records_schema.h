@@ -11,7 +11,7 @@ namespace vesprill {
 
 // The layout of the records file this program writes, in PRAGMA user_version. A file of a
 // later version comes from a newer program and is left to it.
-inline constexpr int kRecordsSchemaVersion = 2;
+inline constexpr int kRecordsSchemaVersion = 3;
 
 // Brings a file of an earlier version, or a new empty one, to kRecordsSchemaVersion, one
 // step at a time, inside the caller's transaction; what the earlier steps made is kept.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/round_breakdown.h"
 #include "game/round_summary.h"
 #include "records/misconverted_phrases.h"
 #include "records/round_standing.h"
@@ -24,6 +25,9 @@ struct KeptRound {
     int words = 0;
     int charactersPerMinute = 0;
     int misses = 0;
+    // Kana entry and conversion over its phrases; none for a round no input method composed
+    // and for the rounds kept before they were followed.
+    std::optional<RoundBreakdown> breakdown = std::nullopt;
 };
 
 // A phrase's correct answers, as the weakest phrases are ranked from them.
@@ -33,8 +37,12 @@ struct PhraseAnswers {
     std::vector<std::int64_t> lastAnswerMilliseconds;
     int answers = 0;  // all its correct answers kept
     int misses = 0;   // all its misses kept
+    // Of those last ten, the ones an input method composed, newest first: their kana entry
+    // and their conversion.
+    std::vector<std::int64_t> lastKanaMilliseconds = {};
+    std::vector<std::int64_t> lastConversionMilliseconds = {};
     // The misses before each of its last ten answers, in the same order; empty when not read.
-    std::vector<int> lastAnswerMisses;
+    std::vector<int> lastAnswerMisses = {};
 };
 
 // Every round the player finished. What the game needs of the store, which lives in a module

@@ -117,6 +117,63 @@ RoundStanding standingIn(SQLite::Database& database, const std::string& setKey,
     return standing;
 }
 
+// The split's five columns from the first given: the four parts and the steps; only the
+// parts that were timed for a phrase no input method composed; none for a phrase without one.
+void bindTimeSplit(SQLite::Statement& insert, int first,
+                   const std::optional<PhraseTimeSplit>& split) {
+    for (int column = first; column < first + 5; ++column) {
+        insert.bind(column);
+    }
+    if (!split) {
+        return;
+    }
+    insert.bind(first, static_cast<std::int64_t>(split->readingMilliseconds));
+    insert.bind(first + 3, static_cast<std::int64_t>(split->otherMilliseconds));
+    if (split->composed) {
+        insert.bind(first + 1, static_cast<std::int64_t>(split->kanaMilliseconds));
+        insert.bind(first + 2, static_cast<std::int64_t>(split->conversionMilliseconds));
+        insert.bind(first + 4, split->conversionSteps);
+    }
+}
+
+// Whole code points, as many as the limit allows.
+std::string firstCodePoints(const std::string& text, int limit) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+// A file of an earlier version is read as it is, before a round kept brings it up: its
+// rounds have no breakdown.
+constexpr int kFirstVersionWithTimeSplits = 3;
+
+// A round's kana entry, conversion and conversion steps added up over its phrases, NULL
+// where none of them has a breakdown; each a look into the phrases' primary key.
+const char* breakdownColumns(SQLite::Database& database) {
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits
+               ? "NULL, NULL, NULL"
+               : "(SELECT sum(kana_ms) FROM round_phrases WHERE round_id = rounds.id), "
+                 "(SELECT sum(conversion_ms) FROM round_phrases WHERE round_id = rounds.id), "
+                 "(SELECT sum(conversion_steps) FROM round_phrases WHERE round_id = rounds.id)";
+}
+
+const char* splitColumns(SQLite::Database& database) {
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits ? "NULL, NULL"
+                                                                   : "kana_ms, conversion_ms";
+}
+
+std::optional<RoundBreakdown> breakdownAt(SQLite::Statement& row, int first) {
+    if (row.isColumnNull(first)) {
+        return std::nullopt;
+    }
+    return RoundBreakdown{row.getColumn(first).getInt64(), row.getColumn(first + 1).getInt64(),
+                          row.getColumn(first + 2).getInt()};
+}
+
 constexpr const char* kCannotKeep = " に記録できません: ";
 constexpr const char* kCannotRead = " を読めません: ";
 
@@ -199,9 +256,14 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
         insertRound.exec();
         const std::int64_t roundId = database.getLastInsertRowid();
 
-        SQLite::Statement insertPhrase(database,
-                                       "INSERT INTO round_phrases (round_id, position, phrase, "
-                                       "answer_ms, misses) VALUES (?1, ?2, ?3, ?4, ?5)");
+        SQLite::Statement insertPhrase(
+            database,
+            "INSERT INTO round_phrases (round_id, position, phrase, answer_ms, misses, "
+            "reading_ms, kana_ms, conversion_ms, other_ms, conversion_steps) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        SQLite::Statement insertMiss(database,
+                                     "INSERT INTO round_misses (round_id, position, ordinal, "
+                                     "kind, entered) VALUES (?1, ?2, ?3, ?4, ?5)");
         SQLite::Statement addToTotals(
             database,
             "INSERT INTO phrase_totals (phrase_set, phrase, answers, misses) "
@@ -218,8 +280,19 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
                 insertPhrase.bind(4);
             }
             insertPhrase.bind(5, phrase.misses);
+            bindTimeSplit(insertPhrase, 6, phrase.timeSplit);
             insertPhrase.exec();
             insertPhrase.reset();
+            int ordinal = 0;
+            for (const PhraseMiss& miss : phrase.missed) {
+                insertMiss.bind(1, static_cast<std::int64_t>(roundId));
+                insertMiss.bind(2, position - 1);
+                insertMiss.bind(3, ordinal++);
+                insertMiss.bind(4, static_cast<int>(miss.kind));
+                insertMiss.bind(5, firstCodePoints(miss.entered, kMissTextLimit));
+                insertMiss.exec();
+                insertMiss.reset();
+            }
             addToTotals.bind(1, setKey);
             addToTotals.bind(2, phrase.text);
             addToTotals.bind(3, phrase.answerMilliseconds ? 1 : 0);
@@ -278,14 +351,16 @@ void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit
         if (database == nullptr) {
             return;
         }
-        SQLite::Statement rounds(*database,
-                                 "SELECT started_at, phrase_set, words, characters, misses "
-                                 "FROM rounds ORDER BY started_at, id");
+        SQLite::Statement rounds(*database, std::string("SELECT started_at, phrase_set, words, "
+                                                        "characters, misses, ") +
+                                                breakdownColumns(*database) +
+                                                " FROM rounds ORDER BY started_at, id");
         while (rounds.executeStep()) {
             const std::string key = rounds.getColumn(1).getString();
             visit({rounds.getColumn(0).getInt64(), categoryOfPhraseSetKey(key),
                    phraseSetNameOfKey(key), rounds.getColumn(2).getInt(),
-                   rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt()});
+                   rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt(),
+                   breakdownAt(rounds, 5)});
         }
     });
 }
@@ -333,14 +408,15 @@ std::vector<KeptRound> RoundStore::roundsOf(int category) {
         }
         // From the index rounds_of_a_set alone, in its order.
         SQLite::Statement query(*database,
-                                "SELECT started_at, words, characters, misses FROM rounds "
-                                "WHERE phrase_set = ?1 ORDER BY started_at");
+                                std::string("SELECT started_at, words, characters, misses, ") +
+                                    breakdownColumns(*database) +
+                                    " FROM rounds WHERE phrase_set = ?1 ORDER BY started_at");
         query.bind(1, phraseSetKey(category));
         const std::string name = kPhraseSetNames[category];
         while (query.executeStep()) {
             rounds.push_back({query.getColumn(0).getInt64(), category, name,
                               query.getColumn(1).getInt(), query.getColumn(2).getInt(),
-                              query.getColumn(3).getInt()});
+                              query.getColumn(3).getInt(), breakdownAt(query, 4)});
         }
         return rounds;
     });
@@ -372,12 +448,13 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
         // phrase that other sets show too has rows of theirs to pass over.
         SQLite::Statement last(
             *database,
-            category ? "SELECT answer_ms, round_phrases.misses FROM round_phrases "
-                       "JOIN rounds ON rounds.id = round_id "
-                       "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
-                       "ORDER BY round_id DESC, position DESC LIMIT ?3"
-                     : "SELECT answer_ms, misses FROM round_phrases WHERE phrase = ?1 AND "
-                       "answer_ms IS NOT NULL ORDER BY round_id DESC, position DESC LIMIT ?3");
+            std::string("SELECT answer_ms, ") + splitColumns(*database) +
+                ", round_phrases.misses" +
+                (category ? " FROM round_phrases JOIN rounds ON rounds.id = round_id "
+                            "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
+                            "ORDER BY round_id DESC, position DESC LIMIT ?3"
+                          : " FROM round_phrases WHERE phrase = ?1 AND answer_ms IS NOT NULL "
+                            "ORDER BY round_id DESC, position DESC LIMIT ?3"));
         for (PhraseAnswers& phrase : phrases) {
             last.bind(1, phrase.phrase);
             if (category) {
@@ -386,7 +463,11 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
             last.bind(3, kAnswersRanked);
             while (last.executeStep()) {
                 phrase.lastAnswerMilliseconds.push_back(last.getColumn(0).getInt64());
-                phrase.lastAnswerMisses.push_back(last.getColumn(1).getInt());
+                if (!last.isColumnNull(1)) {
+                    phrase.lastKanaMilliseconds.push_back(last.getColumn(1).getInt64());
+                    phrase.lastConversionMilliseconds.push_back(last.getColumn(2).getInt64());
+                }
+                phrase.lastAnswerMisses.push_back(last.getColumn(3).getInt());
             }
             last.reset();
         }
@@ -398,7 +479,7 @@ std::vector<MisconversionCount> RoundStore::misconversionsOf(int category) {
     return reading([category](SQLite::Database* database) {
         std::vector<MisconversionCount> counts;
         // The misses' kinds came with version 3; a file not yet taken to it has none.
-        if (database == nullptr || schemaVersionOf(*database) < 3) {
+        if (database == nullptr || schemaVersionOf(*database) < kFirstVersionWithTimeSplits) {
             return counts;
         }
         SQLite::Statement query(

@@ -63,7 +63,9 @@ TEST(RecordsCsvTest, EveryRoundOldestFirstUnderTheHeaderWithCrlfLineEnds) {
     RoundStore store(folder / "records.sqlite");
     std::ostringstream empty;
     writeRecordsCsv(store, empty);
-    EXPECT_EQ(empty.str(), "started_at,set,words,characters_per_minute,misses\r\n");
+    EXPECT_EQ(empty.str(),
+              "started_at,set,words,characters_per_minute,misses,kana_seconds,"
+              "conversion_seconds,conversions\r\n");
 
     auto round = [](int category, std::int64_t startedAtSeconds, int words, int characters,
                     int misses) {
@@ -79,13 +81,25 @@ TEST(RecordsCsvTest, EveryRoundOldestFirstUnderTheHeaderWithCrlfLineEnds) {
     store.keep(round(LoveLines, 1'797'470'700, 3, 14, 0));
     store.keep(round(StandardWords, 1'797'470'625, 12, 38, 2));
     store.keep(round(OwnWords, 1'797'470'800, 1, 2, 5));
+    // Composed through an input method: the round's kana entry and conversion added up, to
+    // a tenth of a second, half up.
+    RoundSummary composed = round(Conversation, 1'797'470'900, 2, 10, 0);
+    composed.phrases.push_back({"こんにちは", 4000, 0});
+    composed.phrases.back().timeSplit = PhraseTimeSplit{500, 2150, 1000, 350, 2, true};
+    composed.phrases.push_back({"暑いですね", 3000, 0});
+    composed.phrases.back().timeSplit = PhraseTimeSplit{400, 1000, 1549, 51, 3, true};
+    composed.phrases.push_back({"寒いですね", 900, 0});
+    composed.phrases.back().timeSplit = PhraseTimeSplit{800, 0, 0, 100, 0, false};
+    store.keep(composed);
     std::ostringstream csv;
     writeRecordsCsv(store, csv);
     EXPECT_EQ(csv.str(),
-              "started_at,set,words,characters_per_minute,misses\r\n"
-              "2026-12-17T10:23:45+09:00,標準単語,12,38,2\r\n"
-              "2026-12-17T10:25:00+09:00,ＬＯＶＥ文,3,14,0\r\n"
-              "2026-12-17T10:26:40+09:00,自分の単語,1,2,5\r\n");
+              "started_at,set,words,characters_per_minute,misses,kana_seconds,"
+              "conversion_seconds,conversions\r\n"
+              "2026-12-17T10:23:45+09:00,標準単語,12,38,2,,,\r\n"
+              "2026-12-17T10:25:00+09:00,ＬＯＶＥ文,3,14,0,,,\r\n"
+              "2026-12-17T10:26:40+09:00,自分の単語,1,2,5,,,\r\n"
+              "2026-12-17T10:28:20+09:00,会話文,2,10,0,3.2,2.5,5\r\n");
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ TEST(RoundStoreTest, TakesFilesOfEveryEarlierVersionOnKeepingWhatTheyHold) {
             EXPECT_EQ(standing.earlierBest, 6);
             ASSERT_EQ(rounds.size(), 2u);
             EXPECT_EQ(rounds.front().words, 6);
+            // Kept before the composition was followed: no breakdown.
+            EXPECT_FALSE(rounds.front().breakdown);
+            EXPECT_TRUE(rounds.back().breakdown == std::nullopt);
             // What the first version kept counts towards the phrases' answers too.
             const auto answers = store.answersOf(LoveLines, 1);
             ASSERT_EQ(answers.size(), 2u);
@@ -351,7 +354,7 @@ const FaultCase kFaultCases[] = {
          SQLite::Database database(file, SQLite::OPEN_READWRITE);
          database.exec("PRAGMA user_version = 99");
      },
-     "新しい版の VESPRILL の記録です（版 99、このプログラムは版 2 まで）"},
+     "新しい版の VESPRILL の記録です（版 99、このプログラムは版 3 まで）"},
     {"ReadOnlyFile",
      [](const fs::path&, const fs::path& file) {
          makeKeptFile(file);

@@ -117,9 +117,9 @@ void PrintTo(const ByReadingCase& c, std::ostream* out) {
 
 PhraseAnswers answeredWithMisses(std::string phrase, std::vector<std::int64_t> newestFirst,
                                  std::vector<int> missesNewestFirst, int allMisses) {
-    const int answers = static_cast<int>(newestFirst.size());
-    return {std::move(phrase), std::move(newestFirst), answers, allMisses,
-            std::move(missesNewestFirst)};
+    PhraseAnswers answers = answered(std::move(phrase), std::move(newestFirst), allMisses);
+    answers.lastAnswerMisses = std::move(missesNewestFirst);
+    return answers;
 }
 
 class WeakestPhrasesByReadingTest : public testing::TestWithParam<ByReadingCase> {};

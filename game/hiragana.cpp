@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/hiragana.h"
+#include "game/hiragana.h"
 
 #include <unicode/unistr.h>
 
