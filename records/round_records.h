@@ -28,6 +28,9 @@ struct KeptRound {
     // Kana entry and conversion over its phrases; none for a round no input method composed
     // and for the rounds kept before they were followed.
     std::optional<RoundBreakdown> breakdown = std::nullopt;
+    // Its misses that were the right kana converted to the wrong candidate; none for a round
+    // with misses kept before their kinds were.
+    std::optional<int> conversionMisses = std::nullopt;
 };
 
 // A phrase's correct answers, as the weakest phrases are ranked from them.

@@ -161,6 +161,24 @@ const char* breakdownColumns(SQLite::Database& database) {
                  "(SELECT sum(conversion_steps) FROM round_phrases WHERE round_id = rounds.id)";
 }
 
+// A round's wrong candidates and all its misses whose kind was told, NULL before kinds were.
+const char* missColumns(SQLite::Database& database) {
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits
+               ? "NULL, NULL"
+               : "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id AND kind = 3), "
+                 "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id)";
+}
+
+std::optional<int> conversionMissesAt(SQLite::Statement& row, int first, int misses) {
+    if (misses == 0) {
+        return 0;
+    }
+    if (row.isColumnNull(first) || row.getColumn(first + 1).getInt() == 0) {
+        return std::nullopt;
+    }
+    return row.getColumn(first).getInt();
+}
+
 const char* splitColumns(SQLite::Database& database) {
     return schemaVersionOf(database) < kFirstVersionWithTimeSplits ? "NULL, NULL"
                                                                    : "kana_ms, conversion_ms";
@@ -353,14 +371,16 @@ void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit
         }
         SQLite::Statement rounds(*database, std::string("SELECT started_at, phrase_set, words, "
                                                         "characters, misses, ") +
-                                                breakdownColumns(*database) +
+                                                breakdownColumns(*database) + ", " +
+                                                missColumns(*database) +
                                                 " FROM rounds ORDER BY started_at, id");
         while (rounds.executeStep()) {
             const std::string key = rounds.getColumn(1).getString();
+            const int misses = rounds.getColumn(4).getInt();
             visit({rounds.getColumn(0).getInt64(), categoryOfPhraseSetKey(key),
                    phraseSetNameOfKey(key), rounds.getColumn(2).getInt(),
-                   rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt(),
-                   breakdownAt(rounds, 5)});
+                   rounds.getColumn(3).getInt(), misses, breakdownAt(rounds, 5),
+                   conversionMissesAt(rounds, 8, misses)});
         }
     });
 }
@@ -448,8 +468,7 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
         // phrase that other sets show too has rows of theirs to pass over.
         SQLite::Statement last(
             *database,
-            std::string("SELECT answer_ms, ") + splitColumns(*database) +
-                ", round_phrases.misses" +
+            std::string("SELECT answer_ms, ") + splitColumns(*database) + ", round_phrases.misses" +
                 (category ? " FROM round_phrases JOIN rounds ON rounds.id = round_id "
                             "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
                             "ORDER BY round_id DESC, position DESC LIMIT ?3"

@@ -144,5 +144,48 @@ TEST_F(GameControllerMissTest, EachMissIsKeptWithItsKindAndText) {
     EXPECT_EQ(missed[2].entered, std::string(kMissTextLimit, 'x'));
 }
 
+// Through the composition, as the window hands it on: the kana typed, converted, committed.
+TEST_F(GameControllerMissTest, TheRightKanaConvertedWronglyIsAWrongCandidate) {
+    controller.startOwnGame({"汽車"}, {"きしゃ"});
+    for (int i = 0; i < kCountInSeconds; ++i) {
+        controller.countInTick();
+    }
+    window.takeHints();
+    CompositionTally& composition = controller.composition();
+    for (const char* kana : {"k", "き", "きs", "きしゃ"}) {
+        composition.inputMethodStep({kana, false, ""});
+    }
+    composition.inputMethodStep({"記者", true, ""});
+    composition.inputMethodStep({"", false, "記者"});
+    composition.boxTextChanged("記者");
+    edit("記者");
+    answer("記者");
+    EXPECT_EQ(window.takeHints(), Log{"「記者」ではなく「汽車」（読みは同じです）"});
+
+    // Typed afresh and converted rightly.
+    composition.boxTextChanged("");
+    edit("");
+    composition.inputMethodStep({"きしゃ", false, ""});
+    composition.inputMethodStep({"汽車", true, ""});
+    composition.inputMethodStep({"", false, "汽車"});
+    composition.boxTextChanged("汽車");
+    edit("汽車");
+    answer("汽車");
+    EXPECT_EQ(controller.score(), 1);
+    // Pasted rather than composed: nothing says which kana it was entered as.
+    composition.boxTextChanged("記者");
+    edit("記者");
+    answer("記者");
+    runOut();
+    ASSERT_EQ(sink.rounds.size(), 1u);
+    const std::vector<ShownPhrase>& phrases = sink.rounds.front().phrases;
+    ASSERT_EQ(phrases.size(), 2u);
+    ASSERT_EQ(phrases[0].missed.size(), 1u);
+    EXPECT_EQ(phrases[0].missed[0].kind, MissKind::WrongCandidate);
+    EXPECT_EQ(phrases[0].missed[0].entered, "記者");
+    ASSERT_EQ(phrases[1].missed.size(), 1u);
+    EXPECT_EQ(phrases[1].missed[0].kind, MissKind::Mistyped);
+}
+
 }  // namespace
 }  // namespace vesprill
