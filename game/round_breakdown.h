@@ -18,7 +18,22 @@ struct RoundBreakdown {
 };
 
 // None when no phrase of the round was composed through an input method: its time then says
-// nothing of kana or conversion.
-std::optional<RoundBreakdown> roundBreakdown(const RoundSummary& round);
+// nothing of kana or conversion. Inline, as the records module, which links no game code,
+// shows it on the round's card.
+inline std::optional<RoundBreakdown> roundBreakdown(const RoundSummary& round) {
+    std::optional<RoundBreakdown> breakdown;
+    for (const ShownPhrase& phrase : round.phrases) {
+        if (!phrase.timeSplit || !phrase.timeSplit->composed) {
+            continue;
+        }
+        if (!breakdown) {
+            breakdown.emplace();
+        }
+        breakdown->kanaMilliseconds += phrase.timeSplit->kanaMilliseconds;
+        breakdown->conversionMilliseconds += phrase.timeSplit->conversionMilliseconds;
+        breakdown->conversionSteps += phrase.timeSplit->conversionSteps;
+    }
+    return breakdown;
+}
 
 }  // namespace vesprill

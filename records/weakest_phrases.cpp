@@ -18,6 +18,17 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+std::optional<double> medianSeconds(const std::vector<std::int64_t>& milliseconds) {
+    if (milliseconds.empty()) {
+        return std::nullopt;
+    }
+    std::vector<double> seconds;
+    for (const std::int64_t ms : milliseconds) {
+        seconds.push_back(static_cast<double>(ms) / 1000.0);
+    }
+    return median(std::move(seconds));
+}
+
 }  // namespace
 
 std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases,
@@ -45,7 +56,9 @@ std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases
                 phrase.lastAnswerMisses.begin(),
                 phrase.lastAnswerMisses.begin() + static_cast<std::ptrdiff_t>(counted), 0);
         }
-        ranked.push_back({phrase.phrase, median(std::move(perCharacter)), misses, kana > 0});
+        ranked.push_back({phrase.phrase, median(std::move(perCharacter)), misses,
+                          medianSeconds(phrase.lastKanaMilliseconds),
+                          medianSeconds(phrase.lastConversionMilliseconds), kana > 0});
     }
     std::sort(ranked.begin(), ranked.end(), [](const WeakPhrase& a, const WeakPhrase& b) {
         if (a.medianSecondsPerCharacter != b.medianSecondsPerCharacter) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct WeakPhrase {
     double medianSecondsPerCharacter = 0;
     // The misses before those same answers, where the records say; else all kept.
     int misses = 0;
+    // The medians of its kana entry and its conversion, in seconds, over those of its last
+    // ten answers an input method composed; none when it composed none of them.
+    std::optional<double> medianKanaSeconds = std::nullopt;
+    std::optional<double> medianConversionSeconds = std::nullopt;
     // Ranked by its reading's kana.
     bool byReading = false;
 };

@@ -23,6 +23,7 @@
 #include "game/game_texts.h"
 #include "ui/banner_pictures.h"
 #include "ui/caret_rest.h"
+#include "ui/composition_watcher.h"
 #include "ui/handler_guard.h"
 #include "ui/phrase_line.h"
 #include "ui/reading_band.h"
@@ -237,6 +238,7 @@ void MainWindow::buildControls() {
     // QLineEdit stops at 32767 characters by default; the answer box has no limit.
     answerBox_->setMaxLength(std::numeric_limits<int>::max());
     answerBox_->installEventFilter(this);
+    compositionWatcher_ = new CompositionWatcher(answerBox_);
     connect(answerBox_, &QLineEdit::textChanged, this,
             [this] { runHandler([this] { onAnswerEdited(); }); });
     new CaretRest(answerBox_);
@@ -421,6 +423,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The close goes ahead even when the close-request handler failed: a window that cannot be
     // closed while its position cannot be saved would trap the player.
     event->accept();
+}
+
+void MainWindow::attachController(GameController* controller) {
+    controller_ = controller;
+    compositionWatcher_->tell(controller != nullptr ? &controller->composition() : nullptr);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -26,6 +26,7 @@ class QTimer;
 
 namespace vesprill {
 
+class CompositionWatcher;
 class GameController;
 class PhraseLine;
 class ReadingBand;
@@ -44,7 +45,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
 
     explicit MainWindow(QWidget* parent = nullptr);
 
-    void attachController(GameController* controller) { controller_ = controller; }
+    void attachController(GameController* controller);
     // Adds the own-words item below the built-in sets. Each time it is chosen, readPhrases
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
     void offerOwnWords(std::function<PhraseList()> readPhrases);
@@ -175,6 +176,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     QTimer* clockTimer_ = nullptr;
 
     GameController* controller_ = nullptr;
+    CompositionWatcher* compositionWatcher_ = nullptr;
     std::function<void()> closeRequestHandler_;
     std::function<PhraseList()> readOwnPhrases_;
     std::function<std::vector<std::string>()> readWeakestPhrases_;

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QList>
+#include <QRect>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,20 @@ class RoundResultPanel : public QLabel {
     explicit RoundResultPanel(QWidget* parent);
 
     void showLines(const std::vector<std::string>& lines);
+    // Where each line's text is drawn. Lines too many or too long for the panel at their
+    // usual size are drawn smaller, all alike, so that every line stays whole.
+    QList<QRect> lineBounds() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Layout {
+        QFont headline;
+        QFont rest;
+        QList<QRect> bounds;
+    };
+    Layout layout() const;
 };
 
 }  // namespace vesprill

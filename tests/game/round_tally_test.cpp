@@ -11,6 +11,7 @@
 #include "game/game_controller.h"
 #include "game/game_texts.h"
 #include "game/phrase_list_digest.h"
+#include "game/round_breakdown.h"
 #include "tests/game/recording_game_window.h"
 
 namespace vesprill {
@@ -239,6 +240,75 @@ TEST(RoundSummaryTest, TheRoundIsSummedUpAfterTheWindowShowsItsEnd) {
     EXPECT_EQ(round.window.take(),
               (std::vector<std::string>{"time 0", "phrase 終了です。", "clock stop",
                                         "end typing off", "round kept"}));
+}
+
+// The composition the window tells the controller of, on the controller's own clock: each
+// answered phrase carries its split, adding up to its answer time; the count-in's typing
+// and the phrase left at the end carry none.
+TEST(RoundSummaryTest, EachAnsweredPhraseCarriesWhereItsTimeWent) {
+    Round round;
+    CompositionTally& composition = round.controller.composition();
+    round.start(StandardWords);
+    round.clock.advance(300);
+    composition.inputMethodStep({"て", false, ""});
+    round.clock.advance(300);
+    composition.inputMethodStep({"", false, "て"});
+    composition.boxTextChanged("て");
+    round.countIn();
+    composition.boxTextChanged("");  // the count-in's end clears the box
+    auto compose = [&](int readMs, int kanaMs, int convertMs, const std::string& kana,
+                       const std::string& phrase) {
+        round.clock.advance(readMs);
+        composition.inputMethodStep({kana, false, ""});
+        round.clock.advance(kanaMs);
+        composition.inputMethodStep({phrase, true, ""});
+        round.clock.advance(convertMs);
+        composition.inputMethodStep({"", false, phrase});
+        composition.boxTextChanged(phrase);
+        composition.inputMethodStep({});
+    };
+    compose(400, 900, 500, "てれび", "テレビ");
+    round.answerShown(5);  // テレビ
+    composition.boxTextChanged("");
+    // Pasted: nothing was composed.
+    round.clock.advance(700);
+    composition.boxTextChanged("テレビ");
+    round.answerShown(100);  // テレビ again
+    composition.boxTextChanged("");
+    compose(300, 600, 700, "つくえ", "机");
+    round.answerShown(2);  // 机
+    playToTimeOut(round);
+
+    ASSERT_EQ(round.sink.rounds.size(), 1u);
+    const auto& phrases = round.sink.rounds[0].phrases;
+    ASSERT_EQ(phrases.size(), 4u);
+    struct Want {
+        std::int64_t reading, kana, conversion, other;
+        int steps;
+        bool composed;
+    };
+    const Want wants[] = {
+        {400, 900, 500, 5, 1, true}, {700, 0, 0, 100, 0, false}, {300, 600, 700, 2, 1, true}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(phrases[i].timeSplit);
+        const PhraseTimeSplit& split = *phrases[i].timeSplit;
+        EXPECT_EQ(split.readingMilliseconds, wants[i].reading);
+        EXPECT_EQ(split.kanaMilliseconds, wants[i].kana);
+        EXPECT_EQ(split.conversionMilliseconds, wants[i].conversion);
+        EXPECT_EQ(split.otherMilliseconds, wants[i].other);
+        EXPECT_EQ(split.conversionSteps, wants[i].steps);
+        EXPECT_EQ(split.composed, wants[i].composed);
+        EXPECT_EQ(split.readingMilliseconds + split.kanaMilliseconds +
+                      split.conversionMilliseconds + split.otherMilliseconds,
+                  phrases[i].answerMilliseconds);
+    }
+    EXPECT_FALSE(phrases[3].timeSplit);
+    const auto breakdown = roundBreakdown(round.sink.rounds[0]);
+    ASSERT_TRUE(breakdown);
+    EXPECT_EQ(breakdown->kanaMilliseconds, 1500);
+    EXPECT_EQ(breakdown->conversionMilliseconds, 1200);
+    EXPECT_EQ(breakdown->conversionSteps, 2);
 }
 
 TEST(PhraseListDigestTest, NamesTheSamePhrasesAlikeInAnyOrderAndOthersApart) {

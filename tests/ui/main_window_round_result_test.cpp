@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTextCharFormat>
 
 #include "app/round_keeper.h"
 #include "game/game_texts.h"
@@ -122,6 +126,44 @@ TEST_F(RoundResultTest, AGameCutShortShowsNothingAndKeepsNothing) {
     EXPECT_EQ(result(), nullptr);
     EXPECT_EQ(roundsKept(), 0u);
     EXPECT_FALSE(fs::exists(folder / "records.sqlite"));
+}
+
+// Composed in the answer box as an input method does it, the preedit in kana, then the
+// focused segment highlighted: the card's last line is where the round's time went, and the
+// round is kept with each phrase's parts.
+TEST_F(RoundResultTest, AComposedRoundShowsItsKanaEntryAndConversion) {
+    choose("standardWordsItem");
+    countIn();
+    const QString phrase = labelText("phraseLine");  // テレビ
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QTextCharFormat focused;
+    focused.setBackground(Qt::darkBlue);
+    for (const auto& [text, highlighted] :
+         {std::pair{QStringLiteral("て"), false}, std::pair{QStringLiteral("てれび"), false},
+          std::pair{phrase, true}}) {
+        QInputMethodEvent preedit(text, {{QInputMethodEvent::TextFormat, 0, int(text.size()),
+                                          highlighted ? focused : underline}});
+        QApplication::sendEvent(answerBox(), &preedit);
+    }
+    answer(phrase);
+    for (int left = kGameSeconds; left > 0; --left) {
+        tick("clockTimer");
+    }
+    ASSERT_NE(result(), nullptr);
+    const QStringList lines = result()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], "はじめての記録です");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^かな \\d+ 秒　変換 \\d+ 秒$"))
+                    .match(lines[2])
+                    .hasMatch())
+        << lines[2].toStdString();
+    EXPECT_EQ(result()->accessibleName(), result()->text());
+    std::vector<KeptRound> rounds;
+    store.forEachRound([&rounds](const KeptRound& round) { rounds.push_back(round); });
+    ASSERT_EQ(rounds.size(), 1u);
+    ASSERT_TRUE(rounds[0].breakdown);
+    EXPECT_EQ(rounds[0].breakdown->conversionSteps, 1);
 }
 
 class UnusableRecordsTest : public RoundResultTest {

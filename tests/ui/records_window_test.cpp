@@ -124,16 +124,18 @@ TEST_F(RecordsWindowTest, ListsTheSetsWithRoundsAndStartsOnTheOneLastPlayed) {
     window.present();
     EXPECT_EQ(chooserItems(), (QStringList{"標準単語", "ＬＯＶＥ文"}));
     EXPECT_EQ(window.shownSet(), LoveLines);
-    EXPECT_EQ(tableRows(), (QStringList{"2026/12/20 00:00 4 12 1"}));
+    EXPECT_EQ(tableRows(), (QStringList{"2026/12/20 00:00 4 12 1 — —"}));
 
     auto* chooser = part<QComboBox>("setChooser");
     chooser->setCurrentIndex(0);
     emit chooser->activated(0);
     EXPECT_EQ(window.shownSet(), StandardWords);
     // Newest first, and each column sorts by its value.
-    EXPECT_EQ(tableRows(), (QStringList{"2026/12/18 00:00 14 42 1", "2026/12/17 00:00 10 30 1"}));
+    EXPECT_EQ(tableRows(),
+              (QStringList{"2026/12/18 00:00 14 42 1 — —", "2026/12/17 00:00 10 30 1 — —"}));
     part<QTableView>("roundsTable")->sortByColumn(1, Qt::AscendingOrder);
-    EXPECT_EQ(tableRows(), (QStringList{"2026/12/17 00:00 10 30 1", "2026/12/18 00:00 14 42 1"}));
+    EXPECT_EQ(tableRows(),
+              (QStringList{"2026/12/17 00:00 10 30 1 — —", "2026/12/18 00:00 14 42 1 — —"}));
     auto* chart = part<RoundsChart>("roundsChart");
     EXPECT_EQ(chart->accessibleName(), "語数の推移");
     EXPECT_EQ(chart->accessibleDescription(), "2 回　最高 14 語　平均 12.0 語");
@@ -148,7 +150,7 @@ TEST_F(RecordsWindowTest, ARoundKeptWhileOpenShowsAtOnce) {
     window.roundKept();
     EXPECT_EQ(chooserItems(), (QStringList{"標準単語", "会話文"}));
     EXPECT_EQ(window.shownSet(), Conversation);
-    EXPECT_EQ(tableRows(), (QStringList{"2026/12/18 00:00 6 18 1"}));
+    EXPECT_EQ(tableRows(), (QStringList{"2026/12/18 00:00 6 18 1 — —"}));
 }
 
 TEST_F(RecordsWindowTest, TheSetsWeakestPhrasesOnceAnsweredThreeTimes) {
@@ -164,6 +166,43 @@ TEST_F(RecordsWindowTest, TheSetsWeakestPhrasesOnceAnsweredThreeTimes) {
     // 7 s, 7 s and 9 s for seven characters: a median of one second each.
     EXPECT_EQ(weakest->item(0, 1)->text(), "1.00");
     EXPECT_EQ(weakest->item(0, 2)->text(), "2");
+}
+
+// Rounds composed through an input method show their kana entry and conversion; the
+// weakest phrases, the medians of theirs.
+TEST_F(RecordsWindowTest, KanaEntryAndConversionBesideTheRoundsAndTheWeakestPhrases) {
+    keep(Conversation, kStart, 1, 9000, "勉強しなさい！");
+    for (int i = 1; i <= 2; ++i) {
+        RoundSummary round;
+        round.category = Conversation;
+        round.startedAt =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(kStart + i * kDay));
+        round.words = 1;
+        round.characters = 7;
+        const int kana = 1000 + 1000 * i;
+        const int conversion = 1900 + 600 * i;
+        round.phrases.push_back({"勉強しなさい！", 9000, 0});
+        round.phrases.back().timeSplit =
+            PhraseTimeSplit{1000, kana, conversion, 8000 - kana - conversion, 2, true};
+        store.keep(round);
+    }
+    window.present();
+    EXPECT_EQ(tableRows(),
+              (QStringList{"2026/12/19 00:00 1 7 0 3.0 3.1", "2026/12/18 00:00 1 7 0 2.0 2.5",
+                           "2026/12/17 00:00 1 3 1 — —"}));
+    auto* table = part<QTableView>("roundsTable");
+    EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), "かな");
+    EXPECT_EQ(table->model()->headerData(5, Qt::Horizontal).toString(), "変換");
+    // A round with no breakdown sorts before the others.
+    table->sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(tableRows().front(), "2026/12/17 00:00 1 3 1 — —");
+    auto* weakest = part<QTableWidget>("weakestTable");
+    ASSERT_EQ(weakest->rowCount(), 1);
+    EXPECT_EQ(weakest->horizontalHeaderItem(3)->text(), "かな");
+    EXPECT_EQ(weakest->horizontalHeaderItem(4)->text(), "変換");
+    // Over the two composed answers of three.
+    EXPECT_EQ(weakest->item(0, 3)->text(), "2.5");
+    EXPECT_EQ(weakest->item(0, 4)->text(), "2.8");
 }
 
 TEST_F(RecordsWindowTest, ManyRoundsArePlottedADayAPoint) {

@@ -109,11 +109,12 @@ void RecordsWindow::build() {
 
     auto* weakest = new QVBoxLayout;
     weakestTitle_ = new QLabel(QStringLiteral("苦手な単語"), page);
-    weakestTable_ = new QTableWidget(0, 3, page);
+    weakestTable_ = new QTableWidget(0, 5, page);
     weakestTable_->setObjectName("weakestTable");
     weakestTable_->setAccessibleName(QStringLiteral("苦手な単語"));
-    weakestTable_->setHorizontalHeaderLabels(
-        {QStringLiteral("単語"), QStringLiteral("秒/かな"), QStringLiteral("ミス")});
+    weakestTable_->setHorizontalHeaderLabels({QStringLiteral("単語"), QStringLiteral("秒/かな"),
+                                              QStringLiteral("ミス"), QStringLiteral("かな"),
+                                              QStringLiteral("変換")});
     weakestTable_->verticalHeader()->hide();
     weakestTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     weakestTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -190,10 +191,15 @@ void RecordsWindow::showSet(int category) {
     weakestTable_->setRowCount(static_cast<int>(weakest.size()));
     for (int row = 0; row < static_cast<int>(weakest.size()); ++row) {
         const WeakPhrase& phrase = weakest[static_cast<std::size_t>(row)];
+        // The medians of kana entry and conversion, in seconds, over its composed answers.
+        const auto seconds = [](const std::optional<double>& median) {
+            return median ? QString::number(*median, 'f', 1) : QStringLiteral("—");
+        };
         const QString cells[] = {QString::fromStdString(phrase.phrase),
                                  QString::number(phrase.medianSecondsPerCharacter, 'f', 2),
-                                 QString::number(phrase.misses)};
-        for (int column = 0; column < 3; ++column) {
+                                 QString::number(phrase.misses), seconds(phrase.medianKanaSeconds),
+                                 seconds(phrase.medianConversionSeconds)};
+        for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

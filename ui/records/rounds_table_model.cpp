@@ -23,11 +23,37 @@ int RoundsTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+namespace {
+
+QVariant breakdownData(const KeptRound& round, int column, int role) {
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    if (role != Qt::DisplayRole && role != Qt::UserRole) {
+        return {};
+    }
+    if (!round.breakdown) {
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("—")) : QVariant(qint64{-1});
+    }
+    const qint64 milliseconds = column == RoundsTableModel::KanaSeconds
+                                    ? round.breakdown->kanaMilliseconds
+                                    : round.breakdown->conversionMilliseconds;
+    if (role == Qt::UserRole) {
+        return milliseconds;
+    }
+    return QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 1);
+}
+
+}  // namespace
+
 QVariant RoundsTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const KeptRound& round = rounds_[static_cast<std::size_t>(index.row())];
+    if (index.column() == KanaSeconds || index.column() == ConversionSeconds) {
+        return breakdownData(round, index.column(), role);
+    }
     const auto value = [&round](int column) -> qint64 {
         switch (column) {
             case StartedAt:
@@ -72,6 +98,10 @@ QVariant RoundsTableModel::headerData(int section, Qt::Orientation orientation, 
             return QStringLiteral("文字/分");
         case Misses:
             return QStringLiteral("ミス");
+        case KanaSeconds:
+            return QStringLiteral("かな");
+        case ConversionSeconds:
+            return QStringLiteral("変換");
         default:
             return {};
     }

@@ -10,13 +10,22 @@
 
 namespace vesprill {
 
-// A set's rounds for the records window's table: 日時, 語, 文字/分, ミス. Each column sorts by
-// its value (Qt::UserRole), not by its text.
+// A set's rounds for the records window's table: 日時, 語, 文字/分, ミス, then the seconds of
+// かな entry and 変換, shown as — for a round with no breakdown. Each column sorts by its value
+// (Qt::UserRole), not by its text; a round with no breakdown sorts before any other.
 class RoundsTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Column { StartedAt, Words, CharactersPerMinute, Misses, ColumnCount };
+    enum Column {
+        StartedAt,
+        Words,
+        CharactersPerMinute,
+        Misses,
+        KanaSeconds,
+        ConversionSeconds,
+        ColumnCount
+    };
 
     explicit RoundsTableModel(QObject* parent = nullptr);
 
