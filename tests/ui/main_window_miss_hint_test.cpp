@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,7 +14,7 @@ namespace vesprill {
 namespace {
 
 // Seed 0: the standard words come as テレビ, テレビ, 机, 自動車, ...
-class MissHintTest : public MainWindowTest {
+class MissHintBandTest : public MainWindowTest {
   protected:
     ReadingBand* band() { return window.findChild<ReadingBand*>("readingBand"); }
     // What the player sees of it: nothing, or its line.
@@ -33,7 +34,7 @@ class MissHintTest : public MainWindowTest {
     }
 };
 
-TEST_F(MissHintTest, ShownAfterAMissUntilTheTextChanges) {
+TEST_F(MissHintBandTest, ShownAfterAMissUntilTheTextChanges) {
     startStandardWords();
     ASSERT_EQ(labelText("phraseLine"), "テレビ");
     answer("ﾃﾚﾋﾞ");
@@ -58,7 +59,7 @@ TEST_F(MissHintTest, ShownAfterAMissUntilTheTextChanges) {
     EXPECT_EQ(labelText("scoreBox"), "1");
 }
 
-TEST_F(MissHintTest, TheReadingComesBackAfterIt) {
+TEST_F(MissHintBandTest, TheReadingComesBackAfterIt) {
     tickReadings(true);
     startStandardWords();
     answer("テレビ");
@@ -84,7 +85,7 @@ TEST_F(MissHintTest, TheReadingComesBackAfterIt) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(MissHintTest, GoneWithThePhraseAndWithTheGame) {
+TEST_F(MissHintBandTest, GoneWithThePhraseAndWithTheGame) {
     startStandardWords();
     answer("x");
     ASSERT_EQ(shown(), "1 文字目がちがいます");
@@ -98,6 +99,35 @@ TEST_F(MissHintTest, GoneWithThePhraseAndWithTheGame) {
         tick("clockTimer");
     }
     EXPECT_EQ(shown(), "");
+}
+
+// The longest a hint gets: two long runs that differ, the right kana converted wrongly.
+TEST_F(MissHintBandTest, ALongHintFitsInTheBanner) {
+    const std::string phrase = "会議室で汽車を待つ記者たち";
+    const std::string written = "会議質で記者を待つ汽車たち";
+    controller.startOwnGame({phrase}, {"かいぎしつできしゃをまつきしゃたち"});
+    countIn();
+    CompositionTally& composition = controller.composition();
+    composition.inputMethodStep({"かいぎしつできしゃをまつきしゃたち", false, ""});
+    composition.inputMethodStep({written, true, ""});
+    commitText(QString::fromStdString(written));
+    releaseKey(Qt::Key_Return);
+    const QString hint =
+        QStringLiteral("「質で記者を待つ汽車」ではなく「室で汽車を待つ記者」（読みは同じです）");
+    ASSERT_EQ(shown(), hint);
+    const QRect banner = component<QLabel>("banner")->geometry();
+    const QRect area = band()->geometry();
+    EXPECT_TRUE(banner.contains(area));
+    for (const char* other : {"scoreFrame", "timeLeftFrame", "phraseLine", "answerBox"}) {
+        EXPECT_FALSE(area.intersects(component<QWidget>(other)->geometry())) << other;
+    }
+    EXPECT_GE(band()->pixelSize(), ReadingBand::kSmallestPixels);
+    // Every line of it inside the band.
+    const QRect needed = QFontMetrics(band()->font())
+                             .boundingRect(QRect(0, 0, area.width() - 8, banner.height()),
+                                           Qt::AlignHCenter | Qt::TextWrapAnywhere, hint);
+    EXPECT_LE(needed.height() + 8, area.height());
+    EXPECT_LE(needed.width(), area.width() - 8);
 }
 
 }  // namespace
