@@ -40,6 +40,9 @@ MisconvertedPhrasesList::MisconvertedPhrasesList(RoundRecords& records, QWidget*
     list_->setAccessibleName(kTitle);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     title_->setBuddy(list_);
+    // Five lines in view, the rest a scroll away: 苦手な単語 above it keeps the room it had.
+    list_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    list_->setMaximumHeight(5 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth() + 4);
     column->addWidget(title_);
     column->addWidget(list_);
 }
