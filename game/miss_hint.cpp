@@ -55,6 +55,18 @@ bool isHalfWidth(UChar32 cp) {
     return width == U_EA_HALFWIDTH || width == U_EA_NARROW || width == U_EA_NEUTRAL;
 }
 
+// 「x」は全角の「y」です
+std::string widthLine(const std::string& x, bool halfWidth, const std::string& y) {
+    std::string line = "「";
+    line += x;
+    line += "」は";
+    line += halfWidth ? "半角" : "全角";
+    line += "の「";
+    line += y;
+    line += "」です";
+    return line;
+}
+
 std::string widthHint(const std::string& text, const std::string& phrase) {
     const std::vector<UChar32> entered = codePoints(text);
     const std::vector<UChar32> shown = codePoints(phrase);
@@ -66,16 +78,14 @@ std::string widthHint(const std::string& text, const std::string& phrase) {
         const std::string x = utf8(entered, i, iEnd);
         const std::string y = utf8(shown, j, jEnd);
         if (x != y) {
-            return "「" + x + "」は" + (isHalfWidth(shown[j]) ? "半角" : "全角") + "の「" + y +
-                   "」です";
+            return widthLine(x, isHalfWidth(shown[j]), y);
         }
         i = iEnd;
         j = jEnd;
     }
     // Equal as far as the shorter goes: the rest of the longer is what differs.
-    return "「" + utf8(entered, i, entered.size()) + "」は" +
-           (j < shown.size() && isHalfWidth(shown[j]) ? "半角" : "全角") + "の「" +
-           utf8(shown, j, shown.size()) + "」です";
+    return widthLine(utf8(entered, i, entered.size()), j < shown.size() && isHalfWidth(shown[j]),
+                     utf8(shown, j, shown.size()));
 }
 
 std::string candidateHint(const std::string& text, const std::string& phrase) {

@@ -27,7 +27,8 @@ class RecordsView {
     virtual void roundKept() = 0;
     // The reading the game was given for a phrase, empty for none, for ranking the weakest
     // phrases by their kana; without it they are ranked by their characters.
-    virtual void setReadingLookup(std::function<std::string(const std::string&)> /*readingOf*/) {}
+    virtual void setReadingLookup(
+        const std::function<std::string(const std::string&)>& /*readingOf*/) {}
 };
 
 inline constexpr const char* kRecordsWindowModuleName = "vesprill-records-window.so";

@@ -34,6 +34,7 @@ TEST(MisconvertedPhrasesTest, MostOftenFirstWithWhatWasWritten) {
 
 TEST(MisconvertedPhrasesTest, AtMostTheCountAsked) {
     std::vector<MisconversionCount> counts;
+    counts.reserve(12);
     for (int i = 0; i < 12; ++i) {
         counts.push_back({"語" + std::to_string(i), "後", i + 1});
     }

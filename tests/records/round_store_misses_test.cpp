@@ -18,21 +18,22 @@ namespace {
 namespace fs = std::filesystem;
 
 RoundSummary roundOf(int category, std::int64_t startedAtMs,
-                     std::vector<std::pair<std::string, std::vector<PhraseMiss>>> phrases) {
+                     const std::vector<std::pair<std::string, std::vector<PhraseMiss>>>& phrases) {
     RoundSummary round;
     round.category = category;
     round.startedAt = std::chrono::system_clock::time_point(std::chrono::milliseconds(startedAtMs));
-    for (auto& [text, missed] : phrases) {
+    for (const auto& [text, missed] : phrases) {
         round.phrases.push_back({text, 2000, static_cast<int>(missed.size())});
         round.misses += static_cast<int>(missed.size());
-        round.phrases.back().missed = std::move(missed);
+        round.phrases.back().missed = missed;
         ++round.words;
     }
     return round;
 }
 
-std::vector<std::string> counted(std::vector<MisconversionCount> counts) {
+std::vector<std::string> counted(const std::vector<MisconversionCount>& counts) {
     std::vector<std::string> out;
+    out.reserve(counts.size());
     for (const MisconversionCount& count : counts) {
         out.push_back(count.phrase + " " + count.written + " " + std::to_string(count.times));
     }

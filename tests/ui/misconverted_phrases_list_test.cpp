@@ -22,15 +22,15 @@ namespace {
 
 // One round of the set given, each phrase answered after the misses listed with it.
 void keep(RoundStore& store, int category,
-          std::vector<std::pair<std::string, std::vector<PhraseMiss>>> phrases,
+          const std::vector<std::pair<std::string, std::vector<PhraseMiss>>>& phrases,
           std::int64_t msAPhrase = 2000) {
     RoundSummary round;
     round.category = category;
     round.startedAt = std::chrono::system_clock::time_point(std::chrono::milliseconds(1000));
-    for (auto& [text, missed] : phrases) {
+    for (const auto& [text, missed] : phrases) {
         round.phrases.push_back({text, msAPhrase, static_cast<int>(missed.size())});
         round.misses += static_cast<int>(missed.size());
-        round.phrases.back().missed = std::move(missed);
+        round.phrases.back().missed = missed;
         ++round.words;
     }
     store.keep(round);
@@ -89,10 +89,11 @@ TEST_F(MisconvertedPhrasesListTest, SaysWhenThereAreNone) {
 
 TEST_F(MisconvertedPhrasesListTest, TenAtMost) {
     std::vector<std::pair<std::string, std::vector<PhraseMiss>>> phrases;
+    phrases.reserve(12);
     for (int i = 0; i < 12; ++i) {
         phrases.push_back({"語" + std::to_string(i), {{MissKind::WrongCandidate, "後"}}});
     }
-    keep(store, OwnWords, std::move(phrases));
+    keep(store, OwnWords, phrases);
     MisconvertedPhrasesList list(store, nullptr);
     list.showSet(OwnWords);
     EXPECT_EQ(list.findChild<QListWidget*>()->count(), 10);

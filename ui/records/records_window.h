@@ -34,8 +34,9 @@ class RecordsWindow : public QWidget, public RecordsView {
 
     void present() override;
     void roundKept() override;
-    void setReadingLookup(std::function<std::string(const std::string&)> readingOf) override {
-        readingOf_ = std::move(readingOf);
+    void setReadingLookup(
+        const std::function<std::string(const std::string&)>& readingOf) override {
+        readingOf_ = readingOf;
     }
 
     // The set shown, or -1 while there are no records.
