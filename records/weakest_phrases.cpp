@@ -23,6 +23,7 @@ std::optional<double> medianSeconds(const std::vector<std::int64_t>& millisecond
         return std::nullopt;
     }
     std::vector<double> seconds;
+    seconds.reserve(milliseconds.size());
     for (const std::int64_t ms : milliseconds) {
         seconds.push_back(static_cast<double>(ms) / 1000.0);
     }

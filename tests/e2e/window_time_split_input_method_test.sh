@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 VESPRILL developers <vesprill@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Where a phrase's time went, read from a real input method (ibus with Anthy): the player's
-# own phrase 今日はいい天気, typed as romaji, converted, stepped once to the next candidate
-# and answered. A fresh profile's Anthy offers 強はいい天気 first and 今日はいい天気 second;
-# later phrases step through the candidates until the answer box looks as it did when the
-# first was answered, whatever the engine has learnt. The third is first committed as kana,
-# a miss, and cleared. The round runs to its end and is kept: the first phrase's four parts
-# are each above zero and add up to its answer time, with two conversion steps; the card
-# shows the round's kana entry and conversion, and --export-records gives them.
+# Where a phrase's time went, read from a real input method (ibus with Anthy). The player's
+# own phrase is きょうはいいてんき: typed as romaji, converted, stepped once to the next
+# candidate, given back as kana by Escape and answered. Anthy keeps what it learns in the
+# user's real home, whatever HOME says, so no candidate's place in the list is relied on:
+# the two it shows differ, and Escape gives the kana back whichever they were. The second
+# phrase is converted once; the third is first answered wrong with half of it, a miss, and
+# cleared. The round runs to its end and is kept: the first phrase's four parts are each above
+# zero and add up to its answer time, with two conversion steps; the card shows the round's
+# kana entry and conversion, and --export-records gives them.
 # VESPRILL_E2E_SHOTS=DIR keeps the card's screenshot to look at.
 set -euo pipefail
 program="$1"
@@ -19,7 +20,7 @@ source "$(dirname "$0")/input_method_session.sh"
 start_x_session
 scratch_dir workdir
 cp "$program" "$(dirname "$program")"/vesprill-records*.so "$workdir/"
-printf '今日はいい天気\n' >"$workdir/phrases.txt"
+printf 'きょうはいいてんき\n' >"$workdir/phrases.txt"
 start_anthy "$workdir"
 
 cd "$2/sounds"
@@ -42,56 +43,72 @@ answer_text() {
 }
 # Alike but for a few stray pixels.
 looks_alike() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" -lt 30 ]; }
+# Presses the key and waits until the answer box shows its effect; a loaded machine may take
+# a while to convert, and a key pressed before may be taken as meaning something else.
+press_and_wait() {
+    answer_text "$workdir/before-key.png"
+    xdotool key "$1"
+    local _
+    for _ in $(seq 40); do
+        sleep 0.1
+        answer_text "$workdir/after-key.png"
+        looks_alike "$workdir/before-key.png" "$workdir/after-key.png" || return 0
+    done
+    fail "$1 changed nothing in the answer box"
+}
+# Waits until the score differs from the picture given, keeping it in the second.
+wait_for_score() {
+    local _
+    for _ in $(seq 50); do
+        score_box "$window" "$2"
+        differs "$1" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 score_box "$window" "$workdir/score0.png"
 xdotool type --delay 60 kyouhaiitennki
 sleep 0.4
-xdotool key space
+press_and_wait space
 sleep 0.4
-xdotool key space
+press_and_wait space
 sleep 0.4
-answer_text "$workdir/candidate.png"
-xdotool key Return
-sleep 0.5
-score_box "$window" "$workdir/score1.png"
-differs "$workdir/score0.png" "$workdir/score1.png" ||
-    fail "the second candidate did not answer 今日はいい天気"
-
-# Space until the candidate that answered the first phrase.
-convert_to_answer() {
-    local try
-    for try in $(seq 8); do
-        xdotool key space
-        sleep 0.4
-        answer_text "$workdir/try.png"
-        looks_alike "$workdir/candidate.png" "$workdir/try.png" && return 0
-    done
-    fail "no candidate looked like the one that answered"
-}
+press_and_wait Escape
+sleep 0.2
+# Held as a finger holds it: the release, which answers, comes well after the commit.
+xdotool keydown Return
+sleep 0.08
+xdotool keyup Return
+wait_for_score "$workdir/score0.png" "$workdir/score1.png" ||
+    fail "the kana given back did not answer the phrase"
 
 sleep 0.6
 xdotool type --delay 60 kyouhaiitennki
 sleep 0.3
-convert_to_answer
+press_and_wait space
+sleep 0.3
+press_and_wait Escape
 xdotool key Return
-sleep 0.5
-score_box "$window" "$workdir/score2.png"
-differs "$workdir/score1.png" "$workdir/score2.png" || fail "the second phrase did not score"
+wait_for_score "$workdir/score1.png" "$workdir/score2.png" || fail "the second phrase did not score"
 
 sleep 0.6
-xdotool type --delay 60 kyouhaiitennki
+xdotool type --delay 60 kyouha
 sleep 0.3
-xdotool key Return  # the kana committed as they are: a miss
+xdotool key Return  # half of it: a miss
 sleep 0.6
-xdotool key ctrl+a BackSpace
-sleep 0.3
+score_box "$window" "$workdir/missed.png"
+differs "$workdir/score2.png" "$workdir/missed.png" && fail "half of the phrase scored"
+xdotool key ctrl+a
+sleep 0.2
+press_and_wait BackSpace
 xdotool type --delay 60 kyouhaiitennki
 sleep 0.3
-convert_to_answer
+press_and_wait space
+sleep 0.3
+press_and_wait Escape
 xdotool key Return
-sleep 0.5
-score_box "$window" "$workdir/score3.png"
-differs "$workdir/score2.png" "$workdir/score3.png" || fail "the third phrase did not score"
+wait_for_score "$workdir/score2.png" "$workdir/score3.png" || fail "the third phrase did not score"
 
 # 終了です。 comes 63 s after the choice; a loaded machine may take a little longer.
 while [ $((SECONDS - started)) -lt 65 ]; do sleep 1; done
@@ -117,7 +134,7 @@ for row in rows:
           " other %s ms; steps %s" % row)
 first = rows[0]
 parts = first[4:8]
-assert first[1] == "今日はいい天気", first
+assert first[1] == "きょうはいいてんき", first
 assert all(part > 0 for part in parts), parts
 assert abs(sum(parts) - first[2]) <= 1, (sum(parts), first[2])
 assert first[8] == 2, first[8]

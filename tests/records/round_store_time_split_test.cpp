@@ -132,15 +132,15 @@ TEST(RoundStoreTimeSplitTest, MissTextIsCutOnWholeCharacters) {
     ScratchFolder folder;
     const fs::path file = folder / "records.sqlite";
     RoundSummary round = roundWithSplits(1'000'000);
-    std::string long_;
+    std::string seventy;
     for (int i = 0; i < 70; ++i) {
-        long_ += "あ";
+        seventy += "あ";
     }
-    round.phrases.back().missed = {{MissKind::Mistyped, long_}};
+    round.phrases.back().missed = {{MissKind::Mistyped, seventy}};
     RoundStore(file).keep(round);
     SQLite::Database database(file, SQLite::OPEN_READONLY);
     const std::string kept = database.execAndGet("SELECT entered FROM round_misses").getString();
-    EXPECT_EQ(kept, long_.substr(0, 3 * kMissTextLimit));
+    EXPECT_EQ(kept, seventy.substr(0, std::size_t{3} * kMissTextLimit));
 }
 
 // A file the release before this one made (records_fixture: three rounds of 標準単語, two
