@@ -139,7 +139,8 @@ void GameController::answerEdited() {
 
 void GameController::missed(const std::string& answer) {
     // The composition's kana are for the text the box holds, which is the answer.
-    const MissKind kind = classifyMiss(answer, phraseLine_, givenReading_, composition_.enteredKana());
+    const MissKind kind =
+        classifyMiss(answer, phraseLine_, givenReading_, composition_.enteredKana());
     tally_.missed(PhraseMiss{kind, answer});
     display_.showMissHint(missHint(kind, answer, phraseLine_));
     missHintShown_ = true;
