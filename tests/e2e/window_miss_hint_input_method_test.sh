@@ -7,8 +7,8 @@
 # candidate: the band at the banner's foot shows the hint, and goes when the box is cleared.
 # Then typed again and stepped through the candidates until one answers, whatever order the
 # engine offers them in. The round runs to its end and is kept: every miss is kept as a
-# wrong candidate with the text that was written.
-# VESPRILL_E2E_SHOTS=DIR keeps the window with its hint to look at.
+# wrong candidate with the text that was written, and --export-records counts them all.
+# VESPRILL_E2E_SHOTS=DIR keeps the window with its hint, and its round's card, to look at.
 set -euo pipefail
 program="$1"
 source "$(dirname "$0")/x_session.sh"
@@ -96,6 +96,9 @@ done
 
 # 終了です。 comes 63 s after the choice; a loaded machine may take a little longer.
 while [ $((SECONDS - started)) -lt 65 ]; do sleep 1; done
+if [ -n "${VESPRILL_E2E_SHOTS:-}" ]; then
+    import -window "$window" "$VESPRILL_E2E_SHOTS/miss_hint_card.png"
+fi
 close_window "$window"
 wait_for_exit "$pid"
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
@@ -119,3 +122,11 @@ assert misses, "no miss kept"
 for phrase, _, kind, entered in misses:
     assert phrase == "汽車" and kind == 3 and entered not in ("", "汽車", "きしゃ"), (kind, entered)
 PY
+
+csv=$(cd / && env -u DISPLAY "$workdir/vesprill" --export-records) || fail "--export-records failed"
+printf '%s\n' "$csv"
+line=$(printf '%s' "$csv" | tail -n 1 | tr -d '\r')
+misses=$(printf '%s' "$line" | cut -d, -f5)
+conversion_misses=${line##*,}
+[ "$misses" -gt 0 ] && [ "$conversion_misses" = "$misses" ] ||
+    fail "conversion_misses is not every miss: $line"
