@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/hiragana.h"
 #include "game/phrase_text.h"
 #include "ui/main_window.h"
 
@@ -30,8 +31,13 @@ PhraseList OwnPhraseFile::readList() const {
         throw std::runtime_error(std::filesystem::absolute(path_).lexically_normal().string() +
                                  " を読めません: " + file.errorString().toStdString());
     }
-    return parsePhraseList(
+    PhraseList list = parsePhraseList(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Shown in hiragana, as the dictionary's readings are: a player may write them in katakana.
+    for (std::string& reading : list.readings) {
+        reading = katakanaToHiragana(reading);
+    }
+    return list;
 }
 
 std::filesystem::path ownPhraseFilePath(const std::filesystem::path& setIniPath) {

@@ -20,9 +20,9 @@ class OwnPhraseFile {
     explicit OwnPhraseFile(std::filesystem::path path);
 
     bool exists() const;
-    // The phrases and their readings. Throws std::runtime_error "<path> を読めません: <the
-    // system's reason>" when the file cannot be read, and PhraseTextError when it is read but
-    // cannot be used.
+    // The phrases and their readings, the readings in hiragana. Throws std::runtime_error "<path>
+    // を読めません: <the system's reason>" when the file cannot be read, and PhraseTextError when
+    // it is read but cannot be used.
     PhraseList readList() const;
     // The phrases alone.
     std::vector<std::string> read() const { return readList().phrases; }

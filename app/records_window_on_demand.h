@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "game/given_readings.h"
+
 class QWidget;
 
 namespace vesprill {
@@ -25,9 +27,11 @@ class RecordsWindowOnDemand {
     void present();
     // After a round is kept; nothing while the window was never made.
     void roundKept();
-    // Handed to the window when it is made.
-    void setReadingLookup(std::function<std::string(const std::string&)> readingOf) {
-        readingOf_ = std::move(readingOf);
+    // Where the readings given for the phrases come from, read again each time the window
+    // reads the records, for ranking 苦手な単語; without it they are ranked by their
+    // characters.
+    void setGivenReadings(std::function<GivenReadings()> read) {
+        readGivenReadings_ = std::move(read);
     }
 
   private:
@@ -35,7 +39,10 @@ class RecordsWindowOnDemand {
     RoundRecords& records_;
     QWidget& parent_;
     RecordsView* window_ = nullptr;
-    std::function<std::string(const std::string&)> readingOf_;
+    void readGivenReadings();
+
+    std::function<GivenReadings()> readGivenReadings_;
+    GivenReadings given_;
 };
 
 // The records window's module beside the running program.

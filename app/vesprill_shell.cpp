@@ -10,14 +10,15 @@
 #include <functional>
 #include <utility>
 
-#include "app/built_in_reading_lookup.h"
 #include "app/error_box.h"
 #include "app/own_phrase_file.h"
+#include "app/read_given_readings.h"
 #include "app/records_window_on_demand.h"
 #include "app/round_keeper.h"
 #include "app/volume_control.h"
 #include "app/weakest_words_offer.h"
 #include "game/time_of_day_seed.h"
+#include "readings/mecab_missing_notice.h"
 #include "readings/mecab_reading_source.h"
 #include "settings/records_location.h"
 #include "ui/handler_guard.h"
@@ -39,8 +40,6 @@ struct VesprillShell::Window {
         mainWindow.attachController(&controller);
         controller.setRoundSink(&keeper);
         controller.setReadingSource(&readings);
-        weakestWords.setReadingLookup(builtInReadingLookup(bank));
-        recordsWindow.setReadingLookup(builtInReadingLookup(bank));
         keeper.setRoundKeptHandler([this] {
             weakestWords.update();
             recordsWindow.roundKept();
@@ -59,7 +58,8 @@ struct VesprillShell::Window {
     RoundKeeper keeper;
     // Asked through the readings the controller hands the window, and only while the tick is
     // on; the window never asks once the controller is gone.
-    MecabReadingSource readings;
+    MecabReadingSource mecab;
+    MecabMissingNotice readings{mecab};
     WeakestWordsOffer weakestWords;
     RecordsWindowOnDemand recordsWindow;
     GameController controller;
@@ -82,6 +82,7 @@ void VesprillShell::initialiseApplication() {
     std::signal(SIGXFSZ, SIG_IGN);
     cues_.beginOpening();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    qtTexts_ = std::make_unique<QtJapaneseTexts>();
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the window to the installed desktop entry and its icon, under Wayland too.
@@ -127,6 +128,10 @@ void VesprillShell::seedGenerator() {
 void VesprillShell::fillPhraseBank() {
     bank_.fill();
     offerOwnWordsIfPresent(window_->mainWindow, positionFile_->path());
+    window_->weakestWords.setGivenReadings(
+        [this] { return readGivenReadings(bank_, ownPhraseFilePath(positionFile_->path())); });
+    window_->recordsWindow.setGivenReadings(
+        [this] { return readGivenReadings(bank_, ownPhraseFilePath(positionFile_->path())); });
 }
 
 void VesprillShell::runEventLoop() {

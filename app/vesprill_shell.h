@@ -9,6 +9,7 @@
 
 #include "app/cue_deck.h"
 #include "app/program_shell.h"
+#include "app/qt_japanese_texts.h"
 #include "app/records_on_demand.h"
 #include "game/game_controller.h"
 #include "game/phrase_bank.h"
@@ -41,6 +42,7 @@ class VesprillShell : public ProgramShell {
     int& argc_;
     char** argv_;
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QtJapaneseTexts> qtTexts_;
     PhraseBank bank_;
     std::optional<PositionFile> positionFile_;
     std::optional<ReadingsSetting> readingsSetting_;

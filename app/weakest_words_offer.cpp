@@ -3,6 +3,8 @@
 
 #include "app/weakest_words_offer.h"
 
+#include <utility>
+
 #include "records/records_error.h"
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
@@ -30,19 +32,39 @@ void WeakestWordsOffer::update() {
         // box may come, and the round's end names the file.
     }
     if (enough) {
-        window_.offerWeakestWords([this] { return weakestPhrases(); });
+        window_.offerWeakestWords([this] { return weakestList(); });
     } else {
         window_.withdrawWeakestWords();
     }
 }
 
-std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
+GivenReadings WeakestWordsOffer::givenReadings() const {
+    return readGivenReadings_ ? readGivenReadings_() : GivenReadings();
+}
+
+std::vector<std::string> WeakestWordsOffer::rankedWith(const GivenReadings& given) {
     std::vector<std::string> phrases;
-    for (const WeakPhrase& phrase :
-         vesprill::weakestPhrases(records_.answersOf(std::nullopt, kAnswersToRank), readingOf_)) {
+    for (const WeakPhrase& phrase : vesprill::weakestPhrases(
+             records_.answersOf(std::nullopt, kAnswersToRank),
+             [&given](const std::string& text) { return given.readingOf(text); })) {
         phrases.push_back(phrase.phrase);
     }
     return phrases;
+}
+
+std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
+    return rankedWith(givenReadings());
+}
+
+PhraseList WeakestWordsOffer::weakestList() {
+    // A phrase of phrases.txt played in a later run keeps the reading its player wrote, which
+    // the records do not hold; it is ranked by it too.
+    const GivenReadings given = givenReadings();
+    PhraseList list{rankedWith(given), {}};
+    for (const std::string& phrase : list.phrases) {
+        list.readings.push_back(given.readingOf(phrase));
+    }
+    return list;
 }
 
 }  // namespace vesprill

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "records/weakest_phrases.h"
+#include "game/given_readings.h"
+#include "game/phrase_text.h"
 
 namespace vesprill {
 
@@ -27,16 +29,24 @@ class WeakestWordsOffer {
     // After a round is kept.
     void update();
 
-    // The readings the phrases are ranked by; without it, each is ranked by its characters.
-    void setReadingLookup(ReadingLookup readingOf) { readingOf_ = std::move(readingOf); }
+    // Where the readings given for the phrases come from, read when a game starts; without
+    // it the game knows only the readings the bank holds.
+    void setGivenReadings(std::function<GivenReadings()> read) {
+        readGivenReadings_ = std::move(read);
+    }
 
-    // The ten weakest phrases across all sets, slowest first.
+    // The ten weakest phrases across all sets, slowest first, ranked by the readings given.
     std::vector<std::string> weakestPhrases();
+    // The same, each with the reading given for it, or none.
+    PhraseList weakestList();
 
   private:
+    GivenReadings givenReadings() const;
+    std::vector<std::string> rankedWith(const GivenReadings& given);
+
     RoundRecords& records_;
     MainWindow& window_;
-    ReadingLookup readingOf_;
+    std::function<GivenReadings()> readGivenReadings_;
     bool lookedAt_ = false;
 };
 

@@ -66,11 +66,12 @@ void GameController::startOwnGame(std::vector<std::string> phrases,
     startGame(OwnWords);
 }
 
-void GameController::startWeakestGame(std::vector<std::string> phrases) {
+void GameController::startWeakestGame(std::vector<std::string> phrases,
+                                      std::vector<std::string> readings) {
     if (phrases.empty()) {
         throw std::invalid_argument("a weakest phrase set needs at least one phrase");
     }
-    bank_.setWeakestPhrases(std::move(phrases));
+    bank_.setWeakestPhrases(std::move(phrases), std::move(readings));
     startGame(WeakestWords);
 }
 

@@ -49,7 +49,7 @@ class GameController {
     // refused before anything changes.
     void startOwnGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     // The weakest-words item, with the phrases the records rank slowest, alike.
-    void startWeakestGame(std::vector<std::string> phrases);
+    void startWeakestGame(std::vector<std::string> phrases, std::vector<std::string> readings = {});
 
     // Told of each step of the input method's composition in the answer box, and of every
     // change of its text, for each phrase's split of its time.

@@ -118,10 +118,13 @@ int slotOf(int category, int index) {
 
 }  // namespace
 
-void PhraseBank::setWeakestPhrases(std::vector<std::string> phrases) {
+void PhraseBank::setWeakestPhrases(std::vector<std::string> phrases,
+                                   std::vector<std::string> given) {
+    given.resize(phrases.size());
     std::vector<std::string> readings;
-    for (const std::string& phrase : phrases) {
-        std::string reading;
+    for (std::size_t place = 0; place < phrases.size(); ++place) {
+        const std::string& phrase = phrases[place];
+        std::string reading = std::move(given[place]);
         for (int slot = 0; slot < kSlotCount && reading.empty(); ++slot) {
             if (slots_[slot] == phrase) {
                 reading = readings_[slot];

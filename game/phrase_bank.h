@@ -36,9 +36,11 @@ class PhraseBank {
     // reading goes with the phrase in the same place; one empty or missing is none.
     void setOwnPhrases(std::vector<std::string> phrases, std::vector<std::string> readings = {});
     const std::vector<std::string>& ownPhrases() const { return ownPhrases_; }
-    // The same for the weakest phrases, which come from every set: each takes the reading the
-    // bank knows for it, built in or of the own set now loaded, or none.
-    void setWeakestPhrases(std::vector<std::string> phrases);
+    // The same for the weakest phrases, which come from every set: each takes the reading given
+    // with it, or else the one the bank knows for it, built in or of the own set now loaded, or
+    // none.
+    void setWeakestPhrases(std::vector<std::string> phrases,
+                           std::vector<std::string> readings = {});
     const std::vector<std::string>& weakestPhrases() const { return weakestPhrases_; }
     // The phrases a set made of a list (OwnWords, WeakestWords) holds; empty for the others.
     const std::vector<std::string>& listPhrases(int category) const;

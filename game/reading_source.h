@@ -13,7 +13,8 @@ class ReadingSource {
   public:
     virtual ~ReadingSource() = default;
 
-    // In hiragana; empty when there is none to be had, never a part of one.
+    // In hiragana; empty when there is none to be had, never a part of one. A source may say
+    // instead, once, why none can be had at all, for the band to show in the reading's place.
     virtual std::string readingOf(const std::string& phrase) = 0;
 };
 

@@ -9,8 +9,10 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/hiragana.h"
+#include "readings/usual_readings.h"
 
 namespace vesprill {
 
@@ -19,6 +21,8 @@ namespace {
 // In ipadic's features the reading is the eighth field; a word the dictionary does not know
 // has only the first seven, and a known word without a reading has "*" there.
 constexpr int kReadingField = 7;
+// The first two fields of a numeral's features.
+constexpr std::string_view kNumeral = "名詞,数,";
 
 std::string_view field(std::string_view features, int wanted) {
     for (int index = 0; index < wanted; ++index) {
@@ -97,20 +101,43 @@ std::string MecabReadingSource::readingOf(const std::string& phrase) {
     if (analyser_ == nullptr) {
         return {};
     }
-    const mecab_node_t* node = analyser_->parse(analyser_->tagger, phrase.data(), phrase.size());
-    std::string reading;
-    for (; node != nullptr; node = node->next) {
+    struct Word {
+        AnalysedWord analysed;
+        std::string_view reading;
+        // What MeCab passed over before the word: "東京 タワー" reads with its blank.
+        std::string_view blanks;
+    };
+    std::vector<Word> words;
+    std::vector<AnalysedWord> analysed;
+    for (const mecab_node_t* node =
+             analyser_->parse(analyser_->tagger, phrase.data(), phrase.size());
+         node != nullptr; node = node->next) {
         if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE) {
             continue;
         }
-        const std::string_view word = field(node->feature, kReadingField);
+        const std::string_view features(node->feature);
+        const std::size_t blanks = node->rlength - node->length;
+        words.push_back({{std::string_view(node->surface, node->length),
+                          features.starts_with(kNumeral), blanks > 0},
+                         field(features, kReadingField),
+                         std::string_view(node->surface - blanks, blanks)});
+        analysed.push_back(words.back().analysed);
+    }
+    std::string reading;
+    for (std::size_t index = 0; index < words.size();) {
+        reading += words[index].blanks;
+        const UsualReading usual = usualReadingAt(analysed, index);
+        if (usual.words > 0) {
+            reading += usual.reading;
+            index += usual.words;
+            continue;
+        }
+        const std::string_view word = words[index].reading;
         if (word.empty() || word == "*") {
             return {};
         }
-        // The blanks MeCab passed over before the word: "東京 タワー" reads with its blank.
-        const std::size_t blanks = node->rlength - node->length;
-        reading.append(node->surface - blanks, blanks);
         reading += word;
+        ++index;
     }
     return katakanaToHiragana(reading);
 }

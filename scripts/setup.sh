@@ -27,6 +27,8 @@ packages=(
     tzdata
     # what the game shows and plays
     fonts-ipafont-gothic fonts-liberation timgm6mb-soundfont
+    # Qt's own texts (dialogs, message box buttons, context menus) in Japanese
+    qt6-translations-l10n
     # end-to-end tests: a real X server, window manager and the tools to drive them
     xvfb openbox xdotool wmctrl x11-utils imagemagick
     # the threads of a program whose window never came, shown in the test's log

@@ -271,7 +271,7 @@ void MainWindow::route(QAction* item, void (MainWindow::*handler)()) {
             [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
-void MainWindow::offerWeakestWords(std::function<std::vector<std::string>()> readPhrases) {
+void MainWindow::offerWeakestWords(std::function<PhraseList()> readPhrases) {
     readWeakestPhrases_ = std::move(readPhrases);
     if (weakestWordsItem_ != nullptr) {
         return;
@@ -489,7 +489,8 @@ void MainWindow::onAgainChosen() {
 void MainWindow::onWeakestWordsChosen() {
     // Ranked afresh each time, もう一度 too; once the item has gone, there is nothing to repeat.
     if (controller_ != nullptr && readWeakestPhrases_) {
-        controller_->startWeakestGame(readWeakestPhrases_());
+        PhraseList list = readWeakestPhrases_();
+        controller_->startWeakestGame(std::move(list.phrases), std::move(list.readings));
         rememberStart(&MainWindow::onWeakestWordsChosen);
     }
 }

@@ -50,8 +50,9 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // gives the phrases afresh or throws, and a throw leaves whatever game is running alone.
     void offerOwnWords(std::function<PhraseList()> readPhrases);
     // Adds the weakest-words item below the other sets, or takes it away again; readPhrases
-    // ranks the records afresh each time the item is chosen.
-    void offerWeakestWords(std::function<std::vector<std::string>()> readPhrases);
+    // ranks the records afresh each time the item is chosen, and gives the readings known for
+    // the phrases.
+    void offerWeakestWords(std::function<PhraseList()> readPhrases);
     void withdrawWeakestWords();
     // Runs each time the 開始 menu is about to open.
     void setStartMenuOpening(std::function<void()> handler) {
@@ -179,7 +180,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     CompositionWatcher* compositionWatcher_ = nullptr;
     std::function<void()> closeRequestHandler_;
     std::function<PhraseList()> readOwnPhrases_;
-    std::function<std::vector<std::string>()> readWeakestPhrases_;
+    std::function<PhraseList()> readWeakestPhrases_;
     std::function<void()> startMenuOpening_;
     std::function<void()> showRecordsHandler_;
     std::function<void()> showVolumeHandler_;

@@ -281,5 +281,29 @@ TEST(PhraseBankTest, ADrawGivesThePhraseWithItsReading) {
     EXPECT_EQ(shortReadings.draw(OwnWords).reading, "");
 }
 
+TEST(PhraseBankTest, AWeakestPhraseTakesTheReadingGivenWithItOrElseTheOneTheBankKnows) {
+    // Seed 0 draws 0 first, over any count.
+    struct Case {
+        const char* phrase;
+        const char* given;
+        const char* reading;
+    };
+    const Case cases[] = {
+        {"二人目", "ふたりめ", "ふたりめ"},
+        {"冷蔵庫", "", "れいぞうこ"},
+        {"薔薇", "", "ばら"},
+        {"薔薇", "そうび", "そうび"},
+        {"檸檬", "", ""},
+    };
+    for (const Case& c : cases) {
+        PhraseBank drawn = filledBank(0);
+        drawn.setOwnPhrases({"薔薇"}, {"ばら"});
+        drawn.setWeakestPhrases({c.phrase, "机"}, {c.given});
+        const DrawnPhrase phrase = drawn.draw(WeakestWords);
+        EXPECT_EQ(phrase.text, c.phrase);
+        EXPECT_EQ(phrase.reading, c.reading) << c.phrase << " given " << c.given;
+    }
+}
+
 }  // namespace
 }  // namespace vesprill

@@ -60,6 +60,40 @@ TEST_F(MecabReadingSourceTest, APhraseWithAWordWithoutAReadingHasNone) {
     EXPECT_EQ(source.readingOf("机"), "つくえ");
 }
 
+TEST_F(MecabReadingSourceTest, CommonWordsTheDictionaryReadsOtherwiseTakeTheirEverydayReading) {
+    MecabReadingSource source;
+    struct Case {
+        const char* phrase;
+        const char* reading;
+    };
+    const Case cases[] = {
+        // ipadic: いちにん, ににん, にっぽん, にっぽんじん, みょうごにち.
+        {"一人", "ひとり"},
+        {"二人", "ふたり"},
+        {"日本", "にほん"},
+        {"日本人", "にほんじん"},
+        {"明後日", "あさって"},
+        // The same words inside others, as ipadic splits those.
+        {"一人旅", "ひとりたび"},
+        {"二人目", "ふたりめ"},
+        {"日本酒", "にほんしゅ"},
+        {"一人一人", "ひとりひとり"},
+        {"明後日の朝", "あさってのあさ"},
+        {"二人で日本へ", "ふたりでにほんへ"},
+        // A numeral that ends a larger number, and the words ipadic has whole, stay as read.
+        {"十一人", "じゅういちにん"},
+        {"二十二人", "にじゅうににん"},
+        {"一人前", "いちにんまえ"},
+        {"二人三脚", "ににんさんきゃく"},
+        {"一人っ子", "ひとりっこ"},
+        {"日本語", "にほんご"},
+        {"三人", "さんにん"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(source.readingOf(c.phrase), c.reading) << c.phrase;
+    }
+}
+
 TEST(MecabReadingSourceMissingTest, WithoutTheLibraryOrADictionaryNoPhraseHasAReading) {
     MecabReadingSource noLibrary("libmecab-not-installed.so.2");
     EXPECT_EQ(noLibrary.readingOf("薔薇"), "");

@@ -12,6 +12,7 @@
 
 #include "app/own_phrase_file.h"
 #include "game/game_texts.h"
+#include "readings/mecab_missing_notice.h"
 #include "readings/mecab_reading_source.h"
 #include "tests/game/built_in_readings.h"
 #include "tests/settings/scratch_folder.h"
@@ -208,6 +209,9 @@ TEST_F(ReadingsTest, OwnPhrasesShowTheFilesReadingOrMecabsOrNone) {
         const char* shown;
     } cases[] = {
         {"薔薇\tそうび\n", "そうび"},
+        // A reading written in katakana shows in hiragana.
+        {"薔薇\tバラ\n", "ばら"},
+        {"東京タワー\tトウキョウタワー\n", "とうきょうたわー"},
         {"薔薇\n", "ばら"},
         {"東京タワー\n", "とうきょうたわー"},
         {"檸檬\n", ""},
@@ -254,6 +258,33 @@ TEST_F(ReadingsTest, ALongReadingTakesMoreLinesAtNoLessThanSixteenPixels) {
     countIn();
     EXPECT_EQ(band()->pixelSize(), ReadingBand::kPixels);
     EXPECT_LT(band()->height(), 2 * ReadingBand::kPixels);
+}
+
+TEST_F(ReadingsTest, WithoutMecabTheFirstReadingWantedSaysSoOnceARun) {
+    MecabReadingSource missing("libmecab-not-installed.so.2");
+    MecabMissingNotice readings(missing);
+    controller.setReadingSource(&readings);
+    startOwn("薔薇\n憂鬱\n");
+    countIn();
+    // Not wanted while the tick is off.
+    EXPECT_EQ(shown(), "");
+    tickReadings(true);
+    const QString first = labelText("phraseLine");
+    EXPECT_EQ(shown(), "読みがありません（MeCab がありません）");
+    // For that phrase, while it stays on the line.
+    tickReadings(false);
+    tickReadings(true);
+    EXPECT_EQ(shown(), "読みがありません（MeCab がありません）");
+    answer(first);
+    EXPECT_EQ(shown(), "");
+    // A reading the player gave shows as ever.
+    startOwn("薔薇\tばら\n");
+    countIn();
+    EXPECT_EQ(shown(), "ばら");
+    startOwn("憂鬱\n");
+    countIn();
+    EXPECT_EQ(shown(), "");
+    controller.setReadingSource(&source);
 }
 
 }  // namespace

@@ -5,15 +5,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <map>
 
+#include "app/own_phrase_file.h"
+#include "app/read_given_readings.h"
 #include "app/round_keeper.h"
 #include "app/weakest_words_offer.h"
 #include "game/game_texts.h"
 #include "game/phrase_category.h"
+#include "readings/mecab_reading_source.h"
 #include "records/round_store.h"
 #include "tests/settings/scratch_folder.h"
 #include "tests/ui/main_window_test_base.h"
 #include "ui/banner_pictures.h"
+#include "ui/reading_band.h"
 
 namespace vesprill {
 namespace {
@@ -124,6 +129,66 @@ TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
         tick("clockTimer");
     }
     EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
+}
+
+// Readings shown in a 苦手な単語 game of a later run, for each phrase that came on the line.
+class WeakestWordsReadingsTest : public WeakestWordsTest {
+  protected:
+    WeakestWordsReadingsTest() {
+        controller.setReadingSource(&mecab);
+        offer.setGivenReadings([this] { return readGivenReadings(bank, folder / "phrases.txt"); });
+        bank.fill();
+        choose("readingsItem");
+    }
+    ~WeakestWordsReadingsTest() override { controller.setReadingSource(nullptr); }
+
+    std::map<std::string, std::string> playWeakest() {
+        openStartMenu();
+        choose("weakestWordsItem");
+        countIn();
+        std::map<std::string, std::string> seen;
+        for (int answers = 0; answers < 200 && seen.size() < 10; ++answers) {
+            const QString phrase = labelText("phraseLine");
+            auto* band = window.findChild<ReadingBand*>("readingBand");
+            seen[phrase.toStdString()] = band != nullptr && band->isVisibleTo(&window)
+                                             ? band->text().toStdString()
+                                             : std::string();
+            answer(phrase);
+        }
+        return seen;
+    }
+
+    MecabReadingSource mecab;
+};
+
+// Nine phrases of the player's file, each with a reading MeCab would not give, and a built-in
+// one.
+const std::vector<std::string> kPlayersWeakest = {"薔薇", "二人目", "明日", "今日", "紅葉",
+                                                  "上手", "一日",   "生物", "人気", "冷蔵庫"};
+const char* const kPlayersFile =
+    "薔薇\tそうび\n二人目\tフタリメ\n明日\tあす\n今日\tこんにち\n紅葉\tもみじ\n"
+    "上手\tうわて\n一日\tついたち\n生物\tなまもの\n人気\tひとけ\n";
+
+TEST_F(WeakestWordsReadingsTest, PhrasesOfThePlayersFileShowThePlayersReadingInALaterRun) {
+    keptEarlier(kPlayersWeakest);
+    putFile(folder / "phrases.txt", kPlayersFile);
+    const std::map<std::string, std::string> expected = {
+        {"薔薇", "そうび"}, {"二人目", "ふたりめ"},   {"明日", "あす"},     {"今日", "こんにち"},
+        {"紅葉", "もみじ"}, {"上手", "うわて"},       {"一日", "ついたち"}, {"生物", "なまもの"},
+        {"人気", "ひとけ"}, {"冷蔵庫", "れいぞうこ"},
+    };
+    EXPECT_EQ(playWeakest(), expected);
+}
+
+TEST_F(WeakestWordsReadingsTest, WithoutAUsableFileThePhrasesGoToMecabAndTheBuiltInKeepTheirs) {
+    keptEarlier(kPlayersWeakest);
+    // A control character makes the file one the own set refuses.
+    putFile(folder / "phrases.txt", std::string(kPlayersFile) + "壊れた\x01行\n");
+    const std::map<std::string, std::string> seen = playWeakest();
+    ASSERT_EQ(seen.size(), 10U);
+    EXPECT_EQ(seen.at("薔薇"), "ばら");
+    EXPECT_EQ(seen.at("明日"), "あした");
+    EXPECT_EQ(seen.at("冷蔵庫"), "れいぞうこ");
 }
 
 }  // namespace
