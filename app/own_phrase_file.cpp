@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/hiragana.h"
 #include "game/phrase_text.h"
 #include "reasons/system_reason.h"
 #include "game/hiragana.h"

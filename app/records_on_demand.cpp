@@ -82,6 +82,10 @@ int RecordsOnDemand::phrasesWithAnswers(int minimumAnswers) {
     return fileExists() ? store().phrasesWithAnswers(minimumAnswers) : 0;
 }
 
+std::vector<MisconversionCount> RecordsOnDemand::misconversionsOf(int category) {
+    return fileExists() ? store().misconversionsOf(category) : std::vector<MisconversionCount>{};
+}
+
 std::filesystem::path recordsModuleOfThisProgram() {
     return programFolder() / kRecordsModuleName;
 }

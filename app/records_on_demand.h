@@ -31,6 +31,7 @@ class RecordsOnDemand final : public RoundRecords {
     std::vector<KeptRound> roundsOf(int category) override;
     std::vector<PhraseAnswers> answersOf(std::optional<int> category, int minimumAnswers) override;
     int phrasesWithAnswers(int minimumAnswers) override;
+    std::vector<MisconversionCount> misconversionsOf(int category) override;
 
     const std::filesystem::path& file() const override { return file_; }
 

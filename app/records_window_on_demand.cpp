@@ -27,13 +27,23 @@ void RecordsWindowOnDemand::present() {
         window_ = make(records_, settings.c_str(), &parent_, [](const std::string& message) {
             showErrorBox(QApplication::activeWindow(), message);
         });
+        window_->setReadingLookup(
+            [this](const std::string& phrase) { return given_.readingOf(phrase); });
     }
+    readGivenReadings();
     window_->present();
 }
 
 void RecordsWindowOnDemand::roundKept() {
     if (window_ != nullptr) {
+        readGivenReadings();
         window_->roundKept();
+    }
+}
+
+void RecordsWindowOnDemand::readGivenReadings() {
+    if (readGivenReadings_) {
+        given_ = readGivenReadings_();
     }
 }
 

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "game/given_readings.h"
 
 class QWidget;
 
@@ -22,12 +27,22 @@ class RecordsWindowOnDemand {
     void present();
     // After a round is kept; nothing while the window was never made.
     void roundKept();
+    // Where the readings given for the phrases come from, read again each time the window
+    // reads the records, for ranking 苦手な単語; without it they are ranked by their
+    // characters.
+    void setGivenReadings(std::function<GivenReadings()> read) {
+        readGivenReadings_ = std::move(read);
+    }
 
   private:
     std::filesystem::path module_;
     RoundRecords& records_;
     QWidget& parent_;
     RecordsView* window_ = nullptr;
+    void readGivenReadings();
+
+    std::function<GivenReadings()> readGivenReadings_;
+    GivenReadings given_;
 };
 
 // The records window's module beside the running program.

@@ -130,6 +130,8 @@ void VesprillShell::fillPhraseBank() {
     offerOwnWordsIfPresent(window_->mainWindow, positionFile_->path());
     window_->weakestWords.setGivenReadings(
         [this] { return readGivenReadings(bank_, ownPhraseFilePath(positionFile_->path())); });
+    window_->recordsWindow.setGivenReadings(
+        [this] { return readGivenReadings(bank_, ownPhraseFilePath(positionFile_->path())); });
 }
 
 void VesprillShell::runEventLoop() {

@@ -39,20 +39,29 @@ void WeakestWordsOffer::update() {
     }
 }
 
-std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
+GivenReadings WeakestWordsOffer::givenReadings() const {
+    return readGivenReadings_ ? readGivenReadings_() : GivenReadings();
+}
+
+std::vector<std::string> WeakestWordsOffer::rankedWith(const GivenReadings& given) {
     std::vector<std::string> phrases;
-    for (const WeakPhrase& phrase :
-         vesprill::weakestPhrases(records_.answersOf(std::nullopt, kAnswersToRank))) {
+    for (const WeakPhrase& phrase : vesprill::weakestPhrases(
+             records_.answersOf(std::nullopt, kAnswersToRank),
+             [&given](const std::string& text) { return given.readingOf(text); })) {
         phrases.push_back(phrase.phrase);
     }
     return phrases;
 }
 
+std::vector<std::string> WeakestWordsOffer::weakestPhrases() {
+    return rankedWith(givenReadings());
+}
+
 PhraseList WeakestWordsOffer::weakestList() {
-    PhraseList list{weakestPhrases(), {}};
     // A phrase of phrases.txt played in a later run keeps the reading its player wrote, which
-    // the records do not hold.
-    const GivenReadings given = readGivenReadings_ ? readGivenReadings_() : GivenReadings();
+    // the records do not hold; it is ranked by it too.
+    const GivenReadings given = givenReadings();
+    PhraseList list{rankedWith(given), {}};
     for (const std::string& phrase : list.phrases) {
         list.readings.push_back(given.readingOf(phrase));
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/given_readings.h"
@@ -34,12 +35,15 @@ class WeakestWordsOffer {
         readGivenReadings_ = std::move(read);
     }
 
-    // The ten weakest phrases across all sets, slowest first.
+    // The ten weakest phrases across all sets, slowest first, ranked by the readings given.
     std::vector<std::string> weakestPhrases();
     // The same, each with the reading given for it, or none.
     PhraseList weakestList();
 
   private:
+    GivenReadings givenReadings() const;
+    std::vector<std::string> rankedWith(const GivenReadings& given);
+
     RoundRecords& records_;
     MainWindow& window_;
     std::function<GivenReadings()> readGivenReadings_;

@@ -8,6 +8,8 @@
 
 #include "game/answer_match.h"
 #include "game/game_texts.h"
+#include "game/miss_classifier.h"
+#include "game/miss_hint.h"
 #include "game/phrase_list_digest.h"
 
 namespace vesprill {
@@ -121,7 +123,7 @@ void GameController::submitAnswer(int virtualKey) {
     if (!answerMatches(answer, phraseLine_)) {
         // An empty box is a stray Enter, not an attempt.
         if (!answer.empty()) {
-            tally_.missed();
+            missed(answer);
         }
         return;
     }
@@ -135,10 +137,31 @@ void GameController::submitAnswer(int virtualKey) {
     }
 }
 
+void GameController::answerEdited() {
+    hideMissHint();
+}
+
+void GameController::missed(const std::string& answer) {
+    // The composition's kana are for the text the box holds, which is the answer.
+    const MissKind kind =
+        classifyMiss(answer, phraseLine_, givenReading_, composition_.enteredKana());
+    tally_.missed(PhraseMiss{kind, answer});
+    display_.showMissHint(missHint(kind, answer, phraseLine_));
+    missHintShown_ = true;
+}
+
+void GameController::hideMissHint() {
+    if (missHintShown_) {
+        missHintShown_ = false;
+        display_.showMissHint({});
+    }
+}
+
 void GameController::endTyping() {
     if (!endTypingEnabled_) {
         return;
     }
+    hideMissHint();
     stopClock();
     stopCountInTimer();
     setEndTypingEnabled(false);
@@ -175,6 +198,7 @@ void GameController::showNextPhrase() {
     const bool mayLackReading = currentCategory_ == OwnWords || currentCategory_ == WeakestWords;
     setPhraseLine(phrase.text, PhraseReading(phrase.text, phrase.reading,
                                              mayLackReading ? readingSource_ : nullptr));
+    givenReading_ = phrase.reading;
     const std::chrono::milliseconds at = clock_.elapsed();
     tally_.phraseShown(phraseLine_, at);
     composition_.phraseShown(at);
@@ -182,7 +206,9 @@ void GameController::showNextPhrase() {
 
 void GameController::setPhraseLine(const std::string& text, const PhraseReading& reading) {
     phraseLine_ = text;
+    givenReading_.clear();
     display_.setPhraseLine(phraseLine_);
+    hideMissHint();
     display_.showReading(reading);
 }
 

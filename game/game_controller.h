@@ -38,6 +38,7 @@ class GameController {
     void countInTick();                 // each second of the count-in
     void clockTick();                   // each second of the game clock
     void submitAnswer(int virtualKey);  // a key released in the answer box
+    void answerEdited();                // the answer box's text changed, by whatever means
     void endTyping();                   // タイピングの終了 chosen
     void voiceSwitched();               // 音声を鳴らす chosen, after its tick has flipped
     void musicSwitched();               // ＢＧＭを鳴らす chosen, after its tick has flipped
@@ -74,6 +75,9 @@ class GameController {
     void startClock();
     void stopClock();
     void restartCue(CueName cue);
+    // A wrong answer: its kind kept, and the hint shown until the text or the phrase changes.
+    void missed(const std::string& answer);
+    void hideMissHint();
 
     GameDisplay& display_;
     GameCues& cues_;
@@ -88,6 +92,10 @@ class GameController {
     GameState state_ = GameState::Idle;
     int currentCategory_ = 0;
     std::string phraseLine_;
+    // The reading the phrase on the line came with, built in or the player's; none that an
+    // analyser would have to be started for.
+    std::string givenReading_;
+    bool missHintShown_ = false;
     int countValue_ = 0;
     int timeLeft_;
     int score_ = 0;

@@ -18,6 +18,10 @@ class GameDisplay {
     // Follows every change of the phrase line: the reading of what it now shows, none for
     // anything but a phrase. Whether it is shown is the display's own choice.
     virtual void showReading(const PhraseReading& /*reading*/) {}
+    // After a wrong answer, where it differs from the phrase; empty once that no longer holds
+    // (the box's text changed, the phrase changed, the game stopped). Shown in the reading's
+    // place while it lasts.
+    virtual void showMissHint(const std::string& /*hint*/) {}
     virtual void setTimeLeft(const std::string& text) = 0;
     virtual void setScore(const std::string& text) = 0;
     virtual std::string answerText() const = 0;

@@ -22,10 +22,16 @@ void RoundTally::phraseShown(const std::string& phrase, std::chrono::millisecond
     shownAt_ = at;
 }
 
-void RoundTally::missed() {
+void RoundTally::missed(std::optional<PhraseMiss> told) {
     ++round_.misses;
-    if (!round_.phrases.empty()) {
-        ++round_.phrases.back().misses;
+    if (round_.phrases.empty()) {
+        return;
+    }
+    ShownPhrase& phrase = round_.phrases.back();
+    ++phrase.misses;
+    if (told) {
+        told->entered = firstCodePoints(told->entered, kMissTextLimit);
+        phrase.missed.push_back(std::move(*told));
     }
 }
 

@@ -18,7 +18,8 @@ class RoundTally {
     void begin(int category, std::string phraseList,
                std::chrono::system_clock::time_point startedAt);
     void phraseShown(const std::string& phrase, std::chrono::milliseconds at);
-    void missed();
+    // A wrong answer, with its kind and text when they were told.
+    void missed(std::optional<PhraseMiss> told = std::nullopt);
     // The phrase last shown was answered correctly, its time split as the composition went.
     void answered(std::chrono::milliseconds at,
                   std::optional<PhraseTimeSplit> timeSplit = std::nullopt);

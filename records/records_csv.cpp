@@ -55,7 +55,7 @@ std::string localIsoTime(std::int64_t millisecondsSinceEpoch) {
 
 void writeRecordsCsv(RoundRecords& records, std::ostream& out) {
     out << "started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,"
-           "conversions\r\n";
+           "conversions,conversion_misses\r\n";
     records.forEachRound([&out](const KeptRound& round) {
         out << localIsoTime(round.startedAtMilliseconds) << ',' << csvField(round.phraseSetName)
             << ',' << round.words << ',' << round.charactersPerMinute << ',' << round.misses;
@@ -65,6 +65,10 @@ void writeRecordsCsv(RoundRecords& records, std::ostream& out) {
                 << round.breakdown->conversionSteps;
         } else {
             out << ",,,";
+        }
+        out << ',';
+        if (round.conversionMisses) {
+            out << *round.conversionMisses;
         }
         out << "\r\n";
     });

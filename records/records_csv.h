@@ -13,8 +13,10 @@ class RoundRecords;
 
 // Every kept round as CSV (RFC 4180: UTF-8, CRLF line ends), oldest first, under the header
 // started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,
-// conversions; the last three empty for a round with no breakdown of its time. Throws RecordsError when the records
-// cannot be read; what was written before stays written.
+// conversions,conversion_misses; kana_seconds to conversions empty for a round with no
+// breakdown of its time, conversion_misses for a round whose misses were kept before their
+// kinds were. Throws RecordsError when the records cannot be read; what was written before
+// stays written.
 void writeRecordsCsv(RoundRecords& records, std::ostream& out);
 
 // ISO 8601 in the local time zone, with its offset: 2026-12-17T10:23:45+09:00.

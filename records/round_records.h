@@ -12,6 +12,7 @@
 
 #include "game/round_breakdown.h"
 #include "game/round_summary.h"
+#include "records/misconverted_phrases.h"
 #include "records/round_standing.h"
 
 namespace vesprill {
@@ -27,6 +28,9 @@ struct KeptRound {
     // Kana entry and conversion over its phrases; none for a round no input method composed
     // and for the rounds kept before they were followed.
     std::optional<RoundBreakdown> breakdown = std::nullopt;
+    // Its misses that were the right kana converted to the wrong candidate; none for a round
+    // with misses kept before their kinds were.
+    std::optional<int> conversionMisses = std::nullopt;
 };
 
 // A phrase's correct answers, as the weakest phrases are ranked from them.
@@ -40,6 +44,8 @@ struct PhraseAnswers {
     // and their conversion.
     std::vector<std::int64_t> lastKanaMilliseconds = {};
     std::vector<std::int64_t> lastConversionMilliseconds = {};
+    // The misses before each of its last ten answers, in the same order; empty when not read.
+    std::vector<int> lastAnswerMisses = {};
 };
 
 // Every round the player finished. What the game needs of the store, which lives in a module
@@ -71,6 +77,9 @@ class RoundRecords {
                                                  int minimumAnswers) = 0;
     // How many phrases of all sets have at least minimumAnswers correct answers.
     virtual int phrasesWithAnswers(int minimumAnswers) = 0;
+    // For the set's phrases, each text written instead when the right kana were converted to
+    // the wrong candidate, and how often.
+    virtual std::vector<MisconversionCount> misconversionsOf(int category) = 0;
 
     virtual const std::filesystem::path& file() const = 0;
 };

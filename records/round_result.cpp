@@ -24,10 +24,25 @@ std::string wholeSeconds(std::int64_t milliseconds) {
 }
 
 // Where the round's time went, when an input method composed it.
+int conversionMisses(const RoundSummary& round) {
+    int misses = 0;
+    for (const ShownPhrase& phrase : round.phrases) {
+        for (const PhraseMiss& miss : phrase.missed) {
+            misses += miss.kind == MissKind::WrongCandidate ? 1 : 0;
+        }
+    }
+    return misses;
+}
+
+// A wrong candidate needs a composition, so a round with any has a breakdown.
 void addBreakdown(const RoundSummary& round, std::vector<std::string>& lines) {
     if (const std::optional<RoundBreakdown> breakdown = roundBreakdown(round)) {
-        lines.push_back("かな " + wholeSeconds(breakdown->kanaMilliseconds) + " 秒　変換 " +
-                        wholeSeconds(breakdown->conversionMilliseconds) + " 秒");
+        std::string line = "かな " + wholeSeconds(breakdown->kanaMilliseconds) + " 秒　変換 " +
+                           wholeSeconds(breakdown->conversionMilliseconds) + " 秒";
+        if (const int misses = conversionMisses(round); misses > 0) {
+            line += "　変換ミス " + std::to_string(misses) + " 回";
+        }
+        lines.push_back(std::move(line));
     }
 }
 

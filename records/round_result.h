@@ -14,7 +14,8 @@ namespace vesprill {
 
 // What the window shows at the end of a round: its words, speed and misses, then how it
 // stands against the earlier rounds of its set, or, with no standing, that it was not kept;
-// last, when an input method composed it, its kana entry and conversion in whole seconds.
+// last, when an input method composed it, its kana entry and conversion in whole seconds,
+// and its wrong candidates when it had any.
 std::vector<std::string> roundResultLines(const RoundSummary& round,
                                           const std::optional<RoundStanding>& standing);
 

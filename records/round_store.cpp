@@ -257,6 +257,24 @@ const char* breakdownColumns(SQLite::Database& database) {
                  "(SELECT sum(conversion_steps) FROM round_phrases WHERE round_id = rounds.id)";
 }
 
+// A round's wrong candidates and all its misses whose kind was told, NULL before kinds were.
+const char* missColumns(SQLite::Database& database) {
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits
+               ? "NULL, NULL"
+               : "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id AND kind = 3), "
+                 "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id)";
+}
+
+std::optional<int> conversionMissesAt(SQLite::Statement& row, int first, int misses) {
+    if (misses == 0) {
+        return 0;
+    }
+    if (row.isColumnNull(first) || row.getColumn(first + 1).getInt() == 0) {
+        return std::nullopt;
+    }
+    return row.getColumn(first).getInt();
+}
+
 const char* splitColumns(SQLite::Database& database) {
     return schemaVersionOf(database) < kFirstVersionWithTimeSplits ? "NULL, NULL"
                                                                    : "kana_ms, conversion_ms";
@@ -543,14 +561,16 @@ void RoundStore::forEachRound(const std::function<void(const KeptRound&)>& visit
         }
         SQLite::Statement rounds(*database, std::string("SELECT started_at, phrase_set, words, "
                                                         "characters, misses, ") +
-                                                breakdownColumns(*database) +
+                                                breakdownColumns(*database) + ", " +
+                                                missColumns(*database) +
                                                 " FROM rounds ORDER BY started_at, id");
         while (rounds.executeStep()) {
             const std::string key = rounds.getColumn(1).getString();
+            const int misses = rounds.getColumn(4).getInt();
             visit({rounds.getColumn(0).getInt64(), categoryOfPhraseSetKey(key),
                    phraseSetNameOfKey(key), rounds.getColumn(2).getInt(),
-                   rounds.getColumn(3).getInt(), rounds.getColumn(4).getInt(),
-                   breakdownAt(rounds, 5)});
+                   rounds.getColumn(3).getInt(), misses, breakdownAt(rounds, 5),
+                   conversionMissesAt(rounds, 8, misses)});
         }
     });
 }
@@ -631,13 +651,14 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
             phrases.push_back({totals.getColumn(0).getString(),
                                {},
                                totals.getColumn(1).getInt(),
-                               totals.getColumn(2).getInt()});
+                               totals.getColumn(2).getInt(),
+                               {}});
         }
         // Each phrase's answers newest first, from the index, stopping at the tenth; only a
         // phrase that other sets show too has rows of theirs to pass over.
         SQLite::Statement last(
             *database,
-            std::string("SELECT answer_ms, ") + splitColumns(*database) +
+            std::string("SELECT answer_ms, ") + splitColumns(*database) + ", round_phrases.misses" +
                 (category ? " FROM round_phrases JOIN rounds ON rounds.id = round_id "
                             "WHERE phrase = ?1 AND answer_ms IS NOT NULL AND phrase_set = ?2 "
                             "ORDER BY round_id DESC, position DESC LIMIT ?3"
@@ -655,10 +676,35 @@ std::vector<PhraseAnswers> RoundStore::answersOf(std::optional<int> category, in
                     phrase.lastKanaMilliseconds.push_back(last.getColumn(1).getInt64());
                     phrase.lastConversionMilliseconds.push_back(last.getColumn(2).getInt64());
                 }
+                phrase.lastAnswerMisses.push_back(last.getColumn(3).getInt());
             }
             last.reset();
         }
         return phrases;
+    });
+}
+
+std::vector<MisconversionCount> RoundStore::misconversionsOf(int category) {
+    return reading([category](SQLite::Database* database) {
+        std::vector<MisconversionCount> counts;
+        // The misses' kinds came with version 3; a file not yet taken to it has none.
+        if (database == nullptr || schemaVersionOf(*database) < kFirstVersionWithTimeSplits) {
+            return counts;
+        }
+        SQLite::Statement query(
+            *database,
+            "SELECT round_phrases.phrase, round_misses.entered, count(*) FROM round_misses "
+            "JOIN round_phrases USING (round_id, position) "
+            "JOIN rounds ON rounds.id = round_misses.round_id "
+            "WHERE rounds.phrase_set = ?1 AND round_misses.kind = ?2 "
+            "GROUP BY round_phrases.phrase, round_misses.entered");
+        query.bind(1, phraseSetKey(category));
+        query.bind(2, static_cast<int>(MissKind::WrongCandidate));
+        while (query.executeStep()) {
+            counts.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
+                              query.getColumn(2).getInt()});
+        }
+        return counts;
     });
 }
 

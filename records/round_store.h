@@ -54,6 +54,7 @@ class RoundStore final : public RoundRecords {
     std::vector<KeptRound> roundsOf(int category) override;
     std::vector<PhraseAnswers> answersOf(std::optional<int> category, int minimumAnswers) override;
     int phrasesWithAnswers(int minimumAnswers) override;
+    std::vector<MisconversionCount> misconversionsOf(int category) override;
 
     const std::filesystem::path& file() const override { return file_; }
 

@@ -4,6 +4,7 @@
 #include "records/weakest_phrases.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "game/code_points.h"
 
@@ -32,10 +33,12 @@ std::optional<double> medianSeconds(const std::vector<std::int64_t>& millisecond
 }  // namespace
 
 std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases,
-                                       std::size_t count) {
+                                       const ReadingLookup& readingOf, std::size_t count) {
     std::vector<WeakPhrase> ranked;
     for (const PhraseAnswers& phrase : phrases) {
-        const int characters = codePointCount(phrase.phrase);
+        const std::string reading = readingOf ? readingOf(phrase.phrase) : std::string();
+        const int kana = codePointCount(reading);
+        const int characters = kana > 0 ? kana : codePointCount(phrase.phrase);
         if (phrase.answers < kAnswersToRank || characters == 0 ||
             phrase.lastAnswerMilliseconds.empty()) {
             continue;
@@ -47,9 +50,16 @@ std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases
             perCharacter.push_back(static_cast<double>(phrase.lastAnswerMilliseconds[i]) / 1000.0 /
                                    characters);
         }
-        ranked.push_back({phrase.phrase, median(std::move(perCharacter)), phrase.misses,
+        int misses = phrase.misses;
+        if (!phrase.lastAnswerMisses.empty()) {
+            const std::size_t counted = std::min(phrase.lastAnswerMisses.size(), considered);
+            misses = std::accumulate(
+                phrase.lastAnswerMisses.begin(),
+                phrase.lastAnswerMisses.begin() + static_cast<std::ptrdiff_t>(counted), 0);
+        }
+        ranked.push_back({phrase.phrase, median(std::move(perCharacter)), misses,
                           medianSeconds(phrase.lastKanaMilliseconds),
-                          medianSeconds(phrase.lastConversionMilliseconds)});
+                          medianSeconds(phrase.lastConversionMilliseconds), kana > 0});
     }
     std::sort(ranked.begin(), ranked.end(), [](const WeakPhrase& a, const WeakPhrase& b) {
         if (a.medianSecondsPerCharacter != b.medianSecondsPerCharacter) {
@@ -64,6 +74,11 @@ std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases
         ranked.resize(count);
     }
     return ranked;
+}
+
+std::vector<WeakPhrase> weakestPhrases(const std::vector<PhraseAnswers>& phrases,
+                                       std::size_t count) {
+    return weakestPhrases(phrases, ReadingLookup(), count);
 }
 
 }  // namespace vesprill

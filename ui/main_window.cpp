@@ -239,6 +239,8 @@ void MainWindow::buildControls() {
     answerBox_->setMaxLength(std::numeric_limits<int>::max());
     answerBox_->installEventFilter(this);
     compositionWatcher_ = new CompositionWatcher(answerBox_);
+    connect(answerBox_, &QLineEdit::textChanged, this,
+            [this] { runHandler([this] { onAnswerEdited(); }); });
     new CaretRest(answerBox_);
     answerBox_->setFocus();
     setTabOrder(answerBox_, scoreFrame_);
@@ -302,12 +304,18 @@ void MainWindow::showReading(const PhraseReading& reading) {
     updateReadingBand();
 }
 
+void MainWindow::showMissHint(const std::string& hint) {
+    missHint_ = text(hint);
+    updateReadingBand();
+}
+
 void MainWindow::updateReadingBand() {
     // Only asked for while the tick is on: a reading that must be looked up costs nothing
     // to a player who never shows them.
     const std::string none;
-    const std::string& reading = readingsItem_->isChecked() ? reading_.text() : none;
-    if (reading.empty()) {
+    const std::string& reading =
+        readingsItem_->isChecked() && missHint_.isEmpty() ? reading_.text() : none;
+    if (reading.empty() && missHint_.isEmpty()) {
         if (readingBand_ != nullptr) {
             readingBand_->hide();
         }
@@ -318,7 +326,11 @@ void MainWindow::updateReadingBand() {
         // Over the banner's foot, and next after it for a screen reader.
         readingBand_->stackUnder(scoreFrame_);
     }
-    readingBand_->showReading(text(reading));
+    if (missHint_.isEmpty()) {
+        readingBand_->showReading(text(reading));
+    } else {
+        readingBand_->showHint(missHint_);
+    }
 }
 void MainWindow::setTimeLeft(const std::string& value) {
     timeLeftBox_->setText(text(value));
@@ -537,6 +549,12 @@ void MainWindow::onClockTick() {
 void MainWindow::onAnswerKeyReleased(int virtualKey) {
     if (controller_ != nullptr) {
         controller_->submitAnswer(virtualKey);
+    }
+}
+
+void MainWindow::onAnswerEdited() {
+    if (controller_ != nullptr) {
+        controller_->answerEdited();
     }
 }
 

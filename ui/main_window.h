@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // GameDisplay
     void setPhraseLine(const std::string& text) override;
     void showReading(const PhraseReading& reading) override;
+    void showMissHint(const std::string& hint) override;
     void setTimeLeft(const std::string& text) override;
     void setScore(const std::string& text) override;
     std::string answerText() const override;
@@ -107,7 +108,8 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void buildControls();
     void buildTimers();
     void route(QAction* item, void (MainWindow::*handler)());
-    // Shows the reading of the phrase line when the tick asks for one and there is one.
+    // Shows the miss hint while there is one, else the reading of the phrase line when the
+    // tick asks for one and there is one.
     void updateReadingBand();
     // A game was started from 開始 by handler: もう一度 repeats it.
     void rememberStart(void (MainWindow::*handler)());
@@ -129,6 +131,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     void onCountInTick();
     void onClockTick();
     void onAnswerKeyReleased(int virtualKey);
+    void onAnswerEdited();
     void onCloseRequested();
 
     QMenuBar* menuBar_ = nullptr;
@@ -167,6 +170,7 @@ class MainWindow : public QMainWindow, public GameDisplay, public SoundSwitches 
     // Made when a reading is first shown.
     ReadingBand* readingBand_ = nullptr;
     PhraseReading reading_;
+    QString missHint_;
     QLineEdit* answerBox_ = nullptr;
 
     QTimer* countInTimer_ = nullptr;

@@ -32,6 +32,16 @@ ReadingBand::ReadingBand(QWidget* parent, const QRect& bannerArea)
 }
 
 void ReadingBand::showReading(const QString& reading) {
+    hint_ = false;
+    showLine(reading);
+}
+
+void ReadingBand::showHint(const QString& hint) {
+    hint_ = true;
+    showLine(hint);
+}
+
+void ReadingBand::showLine(const QString& reading) {
     const int width = bannerArea_.width() - 2 * kMargin;
     QFont font = readingFont(kPixels);
     while (font.pixelSize() > kSmallestPixels &&
@@ -52,7 +62,7 @@ void ReadingBand::showReading(const QString& reading) {
 void ReadingBand::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // As the round's result does: white reads on the lightest banner, and the set still shows.
-    painter.fillRect(rect(), QColor(0, 0, 0, 150));
+    painter.fillRect(rect(), hint_ ? QColor(150, 0, 0, 200) : QColor(0, 0, 0, 150));
     painter.setPen(Qt::white);
     painter.setFont(font());
     painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), kFlags, text());

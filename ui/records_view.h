@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ui/handler_guard.h"
 
 class QWidget;
@@ -22,6 +25,10 @@ class RecordsView {
     virtual void present() = 0;
     // A round has just been kept: an open window shows it at once.
     virtual void roundKept() = 0;
+    // The reading the game was given for a phrase, empty for none, for ranking the weakest
+    // phrases by their kana; without it they are ranked by their characters.
+    virtual void setReadingLookup(
+        const std::function<std::string(const std::string&)>& /*readingOf*/) {}
 };
 
 inline constexpr const char* kRecordsWindowModuleName = "vesprill-records-window.so";

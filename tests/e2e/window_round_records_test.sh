@@ -64,7 +64,7 @@ wait_for_exit "$pid"
 
 csv=$(cd / && env -u DISPLAY TZ=UTC "$workdir/vesprill" --export-records) || fail "--export-records failed"
 # The kana were committed as they were typed: kana entry and no conversion.
-expected=$'^started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,conversions\r\n2020-01-01T00:00:00\\+00:00,会話文,1,5,0,[0-9]+\\.[0-9],0\\.0,0\r$'
+expected=$'^started_at,set,words,characters_per_minute,misses,kana_seconds,conversion_seconds,conversions,conversion_misses\r\n2020-01-01T00:00:00\\+00:00,会話文,1,5,0,[0-9]+\\.[0-9],0\\.0,0,0\r$'
 [[ "$csv" =~ $expected ]] || fail "--export-records gave: $(printf '%q' "$csv")"
 kana_seconds=$(printf '%s' "$csv" | tail -n 1 | cut -d, -f6)
 [ "$kana_seconds" != 0.0 ] || fail "no kana entry in: $(printf '%q' "$csv")"

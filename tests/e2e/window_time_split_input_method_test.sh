@@ -148,5 +148,6 @@ PY
 csv=$(cd / && env -u DISPLAY "$workdir/vesprill" --export-records) || fail "--export-records failed"
 printf '%s\n' "$csv"
 line=$(printf '%s' "$csv" | tail -n 1 | tr -d '\r')
-[[ "$line" =~ ,3,[0-9]+,1,[0-9]+\.[0-9],[0-9]+\.[0-9],[0-9]+$ ]] ||
+# The third phrase's miss was the kana committed unconverted, no wrong candidate.
+[[ "$line" =~ ,3,[0-9]+,1,[0-9]+\.[0-9],[0-9]+\.[0-9],[0-9]+,0$ ]] ||
     fail "--export-records gave no breakdown: $line"

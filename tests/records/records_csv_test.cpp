@@ -65,7 +65,7 @@ TEST(RecordsCsvTest, EveryRoundOldestFirstUnderTheHeaderWithCrlfLineEnds) {
     writeRecordsCsv(store, empty);
     EXPECT_EQ(empty.str(),
               "started_at,set,words,characters_per_minute,misses,kana_seconds,"
-              "conversion_seconds,conversions\r\n");
+              "conversion_seconds,conversions,conversion_misses\r\n");
 
     auto round = [](int category, std::int64_t startedAtSeconds, int words, int characters,
                     int misses) {
@@ -95,11 +95,36 @@ TEST(RecordsCsvTest, EveryRoundOldestFirstUnderTheHeaderWithCrlfLineEnds) {
     writeRecordsCsv(store, csv);
     EXPECT_EQ(csv.str(),
               "started_at,set,words,characters_per_minute,misses,kana_seconds,"
-              "conversion_seconds,conversions\r\n"
-              "2026-12-17T10:23:45+09:00,標準単語,12,38,2,,,\r\n"
-              "2026-12-17T10:25:00+09:00,ＬＯＶＥ文,3,14,0,,,\r\n"
-              "2026-12-17T10:26:40+09:00,自分の単語,1,2,5,,,\r\n"
-              "2026-12-17T10:28:20+09:00,会話文,2,10,0,3.2,2.5,5\r\n");
+              "conversion_seconds,conversions,conversion_misses\r\n"
+              "2026-12-17T10:23:45+09:00,標準単語,12,38,2,,,,\r\n"
+              "2026-12-17T10:25:00+09:00,ＬＯＶＥ文,3,14,0,,,,0\r\n"
+              "2026-12-17T10:26:40+09:00,自分の単語,1,2,5,,,,\r\n"
+              "2026-12-17T10:28:20+09:00,会話文,2,10,0,3.2,2.5,5,0\r\n");
+}
+
+TEST(RecordsCsvTest, TheRoundsWrongCandidatesOnceTheMissesKindsAreKept) {
+    TimeZone tokyo("Asia/Tokyo");
+    ScratchFolder folder;
+    RoundStore store(folder / "records.sqlite");
+    RoundSummary round;
+    round.category = StandardWords;
+    round.startedAt = std::chrono::system_clock::time_point(std::chrono::seconds(1'797'470'625));
+    round.words = 1;
+    round.characters = 2;
+    round.misses = 4;
+    round.phrases.push_back({"電車", 9000, 3});
+    round.phrases.back().missed = {{MissKind::WrongCandidate, "電社"},
+                                   {MissKind::Mistyped, "でんsy"},
+                                   {MissKind::WrongCandidate, "伝者"}};
+    round.phrases.push_back({"地球", std::nullopt, 1});
+    round.phrases.back().missed = {{MissKind::WrongCandidate, "知久"}};
+    store.keep(round);
+    std::ostringstream csv;
+    writeRecordsCsv(store, csv);
+    EXPECT_EQ(csv.str(),
+              "started_at,set,words,characters_per_minute,misses,kana_seconds,"
+              "conversion_seconds,conversions,conversion_misses\r\n"
+              "2026-12-17T10:23:45+09:00,標準単語,1,2,4,,,,3\r\n");
 }
 
 }  // namespace

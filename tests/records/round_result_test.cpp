@@ -77,5 +77,25 @@ TEST(RoundResultBreakdownTest, ComesLastWhenTheRoundWasComposed) {
     EXPECT_EQ(roundResultLines(round, RoundStanding{10, 10}).size(), 3u);
 }
 
+// Its wrong candidates end the line, only when there were any; the other kinds count not.
+TEST(RoundResultBreakdownTest, EndsWithTheRoundsWrongCandidates) {
+    RoundSummary round;
+    round.words = 2;
+    round.characters = 4;
+    round.misses = 4;
+    round.phrases.push_back({"汽車", 20'000, 3});
+    round.phrases.back().timeSplit = PhraseTimeSplit{1000, 10'000, 7000, 2000, 4, true};
+    round.phrases.back().missed = {{MissKind::WrongCandidate, "記者"},
+                                   {MissKind::Unconverted, "きしゃ"},
+                                   {MissKind::WrongCandidate, "帰社"}};
+    round.phrases.push_back({"電車", 12'000, 1});
+    round.phrases.back().timeSplit = PhraseTimeSplit{1000, 6000, 4800, 200, 2, true};
+    round.phrases.back().missed = {{MissKind::Mistyped, "でんしゃ "}};
+    EXPECT_EQ(roundResultLines(round, RoundStanding{}).back(),
+              "かな 16 秒　変換 12 秒　変換ミス 2 回");
+    round.phrases.front().missed.clear();
+    EXPECT_EQ(roundResultLines(round, RoundStanding{}).back(), "かな 16 秒　変換 12 秒");
+}
+
 }  // namespace
 }  // namespace vesprill

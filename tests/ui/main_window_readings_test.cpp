@@ -5,6 +5,7 @@
 #include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,6 +30,7 @@ class ReadingsTest : public MainWindowTest {
     ~ReadingsTest() override { controller.setReadingSource(nullptr); }
 
     using MainWindowTest::answer;
+    using MainWindowTest::answerBox;
     using MainWindowTest::choose;
     using MainWindowTest::countIn;
     using MainWindowTest::tick;
@@ -123,6 +125,8 @@ const BandCase kBandCases[] = {
      [](ReadingsTest& t) {
          playing(t);
          t.answer("つくえ");
+         // The miss's hint takes the band's place until the box's text changes.
+         t.answerBox()->backspace();
      },
      "つくえ"},
     {"AfterTimeOut",

@@ -115,6 +115,23 @@ TEST_F(WeakestWordsTest, OfferedWhenTheMenuFirstOpensOverEnoughRecordsAndPlaysTh
     EXPECT_EQ(startMenu(), kBuiltInSets + QStringList{"苦手な単語"} + kAgain);
 }
 
+// Ranked by the kana of the readings the game was given: 机 (12 s for つくえ, 4 s a kana) is
+// no longer first for being short; テレビ, of kana alone, keeps its 20 s for three characters.
+TEST_F(WeakestWordsTest, RankedByTheKanaOfTheGivenReadings) {
+    keptEarlier({"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机",
+                 "学校", "こんにちは"});
+    offer.setGivenReadings([this] {
+        GivenReadings given;
+        given.addBuiltIn(bank);
+        return given;
+    });
+    const std::vector<std::string> weakest = offer.weakestPhrases();
+    ASSERT_EQ(weakest.size(), 10u);
+    // テレビ 6.7 s a kana, 田んぼ 15 s for たんぼ, ゲーム 13 s for three, 電車 17 s for でんしゃ.
+    EXPECT_EQ(std::vector<std::string>(weakest.begin(), weakest.begin() + 5),
+              (std::vector<std::string>{"テレビ", "田んぼ", "ゲーム", "電車", "机"}));
+}
+
 TEST_F(WeakestWordsTest, AddedWhenARoundBringsTheTenthPhraseToThreeAnswers) {
     keptEarlier(
         {"テレビ", "冷蔵庫", "自動車", "電車", "高速道路", "田んぼ", "地球", "ゲーム", "机"});

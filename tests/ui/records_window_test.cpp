@@ -414,8 +414,8 @@ TEST_F(RecordsWindowTest, TabGoesThroughEachPartOnceAndEscapeOrControlWCloses) {
     keep(Conversation, kStart + 1, 2, 5000, "ご機嫌はいかが？");
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QStringList order = {"setChooser",   "rangeChooser", "measureChooser",
-                               "exportButton", "roundsTable",  "weakestTable"};
+    const QStringList order = {"setChooser",  "rangeChooser", "measureChooser",  "exportButton",
+                               "roundsTable", "weakestTable", "misconvertedList"};
     part<QWidget>("setChooser")->setFocus(Qt::TabFocusReason);
     QStringList forward, backward;
     for (int i = 0; i <= order.size(); ++i) {

@@ -35,6 +35,7 @@
 #include "records/round_records.h"
 #include "records/weakest_phrases.h"
 #include "ui/handler_guard.h"
+#include "ui/records/misconverted_phrases_list.h"
 #include "ui/records/rounds_chart.h"
 #include "ui/records/rounds_table_model.h"
 #include "ui/records/sort_arrow_style.h"
@@ -206,7 +207,7 @@ void RecordsWindow::build() {
     weakestTable_ = new QTableWidget(0, 5, page);
     weakestTable_->setObjectName("weakestTable");
     weakestTable_->setAccessibleName(QStringLiteral("苦手な単語"));
-    weakestTable_->setHorizontalHeaderLabels({QStringLiteral("単語"), QStringLiteral("秒/文字"),
+    weakestTable_->setHorizontalHeaderLabels({QStringLiteral("単語"), QStringLiteral("秒/かな"),
                                               QStringLiteral("ミス"), QStringLiteral("かな"),
                                               QStringLiteral("変換")});
     weakestTable_->verticalHeader()->hide();
@@ -221,7 +222,8 @@ void RecordsWindow::build() {
     weakestTitle_->setBuddy(weakestTable_);
     weakest->addWidget(weakestTitle_);
     weakest->addWidget(weakestTable_);
-    tables->addLayout(weakest, 1);
+    weakest->addWidget(misconverted_ = new MisconvertedPhrasesList(records_, page));
+    tables->addLayout(weakest, 2);
     column->addLayout(tables, 2);
     pages_->addWidget(page);
     // The style goes with the window; a widget does not own the style it is given.
@@ -247,6 +249,7 @@ void RecordsWindow::build() {
     setTabOrder(measureChooser_, exportButton_);
     setTabOrder(exportButton_, roundsTable_);
     setTabOrder(roundsTable_, weakestTable_);
+    setTabOrder(weakestTable_, misconverted_);
 }
 
 QWidget* RecordsWindow::buildEmptyState() {
@@ -402,6 +405,7 @@ void RecordsWindow::chooseRange(int index) {
 }
 
 void RecordsWindow::showSet(int category) {
+    misconverted_->showSet(category);
     std::vector<KeptRound> rounds = roundsInRange(records_.roundsOf(category), shownRange(),
                                                   QDateTime::currentMSecsSinceEpoch());
     chart_->setRounds(rounds);
@@ -417,7 +421,7 @@ void RecordsWindow::showSet(int category) {
 
 void RecordsWindow::showWeakest(int category) {
     const std::vector<WeakPhrase> weakest =
-        weakestPhrases(records_.answersOf(category, kAnswersToRank));
+        weakestPhrases(records_.answersOf(category, kAnswersToRank), readingOf_);
     weakestTable_->setRowCount(static_cast<int>(weakest.size()));
     for (int row = 0; row < static_cast<int>(weakest.size()); ++row) {
         const WeakPhrase& phrase = weakest[static_cast<std::size_t>(row)];
@@ -437,9 +441,10 @@ void RecordsWindow::showWeakest(int category) {
             weakestTable_->setItem(row, column, item);
         }
     }
-    weakestTitle_->setText(weakest.empty()
-                               ? QStringLiteral("苦手な単語（3 回正解した単語はまだありません）")
-                               : QStringLiteral("苦手な単語（直近 10 回の 1 文字あたりの秒数）"));
+    weakestTitle_->setText(
+        weakest.empty()
+            ? QStringLiteral("苦手な単語（3 回正解した単語はまだありません）")
+            : QStringLiteral("苦手な単語（直近 10 回、読みのかな 1 文字あたりの秒数）"));
 }
 
 void RecordsWindow::fitColumns() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "records/rounds_range.h"
 #include "settings/records_window_setting.h"
@@ -23,6 +24,7 @@ class QTableWidget;
 namespace vesprill {
 
 class RoundRecords;
+class MisconvertedPhrasesList;
 class RoundsChart;
 class RoundsTableModel;
 
@@ -40,6 +42,10 @@ class RecordsWindow : public QMainWindow, public RecordsView {
 
     void present() override;
     void roundKept() override;
+    void setReadingLookup(
+        const std::function<std::string(const std::string&)>& readingOf) override {
+        readingOf_ = readingOf;
+    }
 
     // The set shown, or -1 while there are no records.
     int shownSet() const;
@@ -70,6 +76,7 @@ class RecordsWindow : public QMainWindow, public RecordsView {
 
     RoundRecords& records_;
     std::optional<RecordsWindowSetting> setting_;
+    std::function<std::string(const std::string&)> readingOf_;
     QStackedWidget* pages_ = nullptr;
     QWidget* emptyState_ = nullptr;
     QComboBox* setChooser_ = nullptr;
@@ -83,6 +90,7 @@ class RecordsWindow : public QMainWindow, public RecordsView {
     QTableView* roundsTable_ = nullptr;
     QLabel* weakestTitle_ = nullptr;
     QTableWidget* weakestTable_ = nullptr;
+    MisconvertedPhrasesList* misconverted_ = nullptr;
 };
 
 }  // namespace vesprill
