@@ -65,8 +65,20 @@ constexpr const char* kSteps[kRecordsSchemaVersion] = {
     // and its conversion steps. kana_ms, conversion_ms and conversion_steps are NULL for a
     // phrase no input method composed, all five for the phrases of rounds kept before. Each
     // miss, in turn (ordinal from 0), with its kind (1 width forms, 2 unconverted, 3 wrong
-    // candidate, 4 mistyped) and the text entered, cut to 64 characters.
+    // candidate, 4 mistyped) and the text entered, cut to 64 characters. Each round's kana
+    // entry, conversion and conversion steps added up (NULL when no phrase was composed) and
+    // its wrong candidates (NULL where its misses were kept before their kinds), so that a
+    // set's rounds still come from one index, as the records window reads them, rather than
+    // from every phrase of every round.
     R"sql(
+        ALTER TABLE rounds ADD COLUMN kana_ms INTEGER;
+        ALTER TABLE rounds ADD COLUMN conversion_ms INTEGER;
+        ALTER TABLE rounds ADD COLUMN conversion_steps INTEGER;
+        ALTER TABLE rounds ADD COLUMN conversion_misses INTEGER;
+        DROP INDEX rounds_of_a_set;
+        CREATE INDEX rounds_of_a_set_with_breakdown ON rounds (
+            phrase_set, started_at, words, characters, misses, kana_ms, conversion_ms,
+            conversion_steps);
         ALTER TABLE round_phrases ADD COLUMN reading_ms INTEGER;
         ALTER TABLE round_phrases ADD COLUMN kana_ms INTEGER;
         ALTER TABLE round_phrases ADD COLUMN conversion_ms INTEGER;

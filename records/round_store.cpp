@@ -247,37 +247,60 @@ std::string firstCodePoints(const std::string& text, int limit) {
 // rounds have no breakdown.
 constexpr int kFirstVersionWithTimeSplits = 3;
 
-// A round's kana entry, conversion and conversion steps added up over its phrases, NULL
-// where none of them has a breakdown; each a look into the phrases' primary key.
+// A round's kana entry, conversion and conversion steps, NULL where none of its phrases has
+// a breakdown; then its wrong candidates, NULL before kinds were told.
 const char* breakdownColumns(SQLite::Database& database) {
     return schemaVersionOf(database) < kFirstVersionWithTimeSplits
                ? "NULL, NULL, NULL"
-               : "(SELECT sum(kana_ms) FROM round_phrases WHERE round_id = rounds.id), "
-                 "(SELECT sum(conversion_ms) FROM round_phrases WHERE round_id = rounds.id), "
-                 "(SELECT sum(conversion_steps) FROM round_phrases WHERE round_id = rounds.id)";
+               : "rounds.kana_ms, rounds.conversion_ms, rounds.conversion_steps";
 }
 
-// A round's wrong candidates and all its misses whose kind was told, NULL before kinds were.
 const char* missColumns(SQLite::Database& database) {
-    return schemaVersionOf(database) < kFirstVersionWithTimeSplits
-               ? "NULL, NULL"
-               : "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id AND kind = 3), "
-                 "(SELECT count(*) FROM round_misses WHERE round_id = rounds.id)";
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits ? "NULL"
+                                                                   : "rounds.conversion_misses";
 }
 
-std::optional<int> conversionMissesAt(SQLite::Statement& row, int first, int misses) {
+std::optional<int> conversionMissesAt(SQLite::Statement& row, int column, int misses) {
     if (misses == 0) {
         return 0;
     }
-    if (row.isColumnNull(first) || row.getColumn(first + 1).getInt() == 0) {
+    if (row.isColumnNull(column)) {
         return std::nullopt;
     }
-    return row.getColumn(first).getInt();
+    return row.getColumn(column).getInt();
+}
+
+// What the round's own columns hold of its phrases: the same as adding up round_phrases and
+// round_misses, which the records window would otherwise do for every round it shows.
+void bindRoundTotals(SQLite::Statement& insert, int first, const RoundSummary& round) {
+    if (const std::optional<RoundBreakdown> breakdown = roundBreakdown(round)) {
+        insert.bind(first, static_cast<std::int64_t>(breakdown->kanaMilliseconds));
+        insert.bind(first + 1, static_cast<std::int64_t>(breakdown->conversionMilliseconds));
+        insert.bind(first + 2, breakdown->conversionSteps);
+    } else {
+        insert.bind(first);
+        insert.bind(first + 1);
+        insert.bind(first + 2);
+    }
+    int told = 0;
+    int wrongCandidates = 0;
+    for (const ShownPhrase& phrase : round.phrases) {
+        for (const PhraseMiss& miss : phrase.missed) {
+            ++told;
+            wrongCandidates += miss.kind == MissKind::WrongCandidate ? 1 : 0;
+        }
+    }
+    if (round.misses > 0 && told == 0) {
+        insert.bind(first + 3);
+    } else {
+        insert.bind(first + 3, wrongCandidates);
+    }
 }
 
 const char* splitColumns(SQLite::Database& database) {
-    return schemaVersionOf(database) < kFirstVersionWithTimeSplits ? "NULL, NULL"
-                                                                   : "kana_ms, conversion_ms";
+    return schemaVersionOf(database) < kFirstVersionWithTimeSplits
+               ? "NULL, NULL"
+               : "round_phrases.kana_ms, round_phrases.conversion_ms";
 }
 
 std::optional<RoundBreakdown> breakdownAt(SQLite::Statement& row, int first) {
@@ -419,14 +442,16 @@ RoundStanding RoundStore::keep(const RoundSummary& round) {
 
         SQLite::Statement insertRound(
             database,
-            "INSERT INTO rounds (started_at, phrase_set, phrase_list, words, characters, misses) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            "INSERT INTO rounds (started_at, phrase_set, phrase_list, words, characters, misses, "
+            "kana_ms, conversion_ms, conversion_steps, conversion_misses) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         insertRound.bind(1, static_cast<std::int64_t>(millisecondsSinceEpoch(round.startedAt)));
         insertRound.bind(2, setKey);
         insertRound.bind(3, round.phraseList);
         insertRound.bind(4, round.words);
         insertRound.bind(5, round.characters);
         insertRound.bind(6, round.misses);
+        bindRoundTotals(insertRound, 7, round);
         insertRound.exec();
         const std::int64_t roundId = database.getLastInsertRowid();
 
@@ -616,7 +641,7 @@ std::vector<KeptRound> RoundStore::roundsOf(int category) {
         if (database == nullptr) {
             return rounds;
         }
-        // From the index rounds_of_a_set alone, in its order.
+        // From the index rounds_of_a_set_with_breakdown alone, in its order.
         SQLite::Statement query(*database,
                                 std::string("SELECT started_at, words, characters, misses, ") +
                                     breakdownColumns(*database) +
