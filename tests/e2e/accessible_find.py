@@ -11,24 +11,12 @@ import time
 
 import gi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-
-def nodes(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from nodes(child)
+from atspi_nodes import Atspi, nodes, programs
 
 
 def every_node():
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        program = desktop.get_child_at_index(index)
-        if program is not None:
-            yield from nodes(program)
+    for program in programs():
+        yield from nodes(program)
 
 
 def main():

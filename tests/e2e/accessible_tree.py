@@ -11,21 +11,11 @@ import time
 
 import gi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_nodes import windows_titled
 
 
 def find_window(title):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        program = desktop.get_child_at_index(index)
-        if program is None:
-            continue
-        for child in range(program.get_child_count()):
-            window = program.get_child_at_index(child)
-            if window is not None and window.get_name() == title:
-                return window
-    return None
+    return next(windows_titled(title), None)
 
 
 def lines(node, descriptions, depth=0):

@@ -9,24 +9,11 @@ import time
 
 import gi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-
-def nodes(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from nodes(child)
+from atspi_nodes import Atspi, nodes, programs
 
 
 def find_alert(caption):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        program = desktop.get_child_at_index(index)
-        if program is None:
-            continue
+    for program in programs():
         for node in nodes(program):
             if node.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG) and node.get_name() == caption:
                 return node

@@ -42,6 +42,33 @@ start_anthy() {
     _im_fail "ibus did not start the Anthy engine"
 }
 
+# A copy of the program, with the records' module, on the own phrases given (phrases.txt's
+# text), started from the sounds of SOURCE_ROOT and typed into through ibus with Anthy; sets
+# workdir, pid and window.
+start_own_words_program() {  # PROGRAM SOURCE_ROOT PHRASES_TEXT
+    scratch_dir workdir
+    cp "$1" "$(dirname "$1")"/vesprill-records*.so "$workdir/"
+    printf '%s' "$3" >"$workdir/phrases.txt"
+    start_anthy "$workdir"
+    cd "$2/sounds"
+    QT_IM_MODULE=ibus SDL_AUDIODRIVER=dummy "$workdir/vesprill" &
+    pid=$!
+    window=$(wait_for_window "VESPRILL Ver1.0")
+    sleep 0.5
+}
+
+# 開始 > 自分の単語 chosen and its first phrase on the line, Anthy in hiragana; sets started
+# (the game's start in $SECONDS) and top (the client area's top in the window).
+start_own_words_game() {
+    choose_menu_item "$window" 22 4
+    started=$SECONDS
+    wait_for_phrase "$window"
+    top=$(_im_client_top "$window")
+    # Anthy starts in Latin input; two steps round its modes bring hiragana.
+    xdotool key ctrl+comma ctrl+comma
+    sleep 0.3
+}
+
 # The client area's top inside the window, below the menu bar.
 _im_client_top() {
     local height

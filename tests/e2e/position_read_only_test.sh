@@ -32,7 +32,8 @@ chmod 0755 "$work" "$place/vesprill"
 # the sounds and the accessibility helpers it needs are copied where it can read them.
 here="$work/helpers"
 mkdir "$here" "$work/sounds"
-cp "$(dirname "$0")/accessible_session.sh" "$(dirname "$0")/alert_text.py" "$here/"
+cp "$(dirname "$0")/accessible_session.sh" "$(dirname "$0")/alert_text.py" \
+    "$(dirname "$0")/atspi_nodes.py" "$here/"
 cp "$(sounds_folder "$2")"/* "$work/sounds/"
 chmod -R a+rX "$here" "$work/sounds"
 out="$work/out"

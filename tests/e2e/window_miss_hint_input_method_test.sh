@@ -15,24 +15,8 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/input_method_session.sh"
 
 start_x_session
-scratch_dir workdir
-cp "$program" "$(dirname "$program")"/vesprill-records*.so "$workdir/"
-printf '汽車\tきしゃ\n' >"$workdir/phrases.txt"
-start_anthy "$workdir"
-
-cd "$2/sounds"
-QT_IM_MODULE=ibus SDL_AUDIODRIVER=dummy "$workdir/vesprill" &
-pid=$!
-window=$(wait_for_window "VESPRILL Ver1.0")
-sleep 0.5
-
-choose_menu_item "$window" 22 4  # 開始 > 自分の単語
-started=$SECONDS
-wait_for_phrase "$window"
-top=$(_im_client_top "$window")
-# Anthy starts in Latin input; two steps round its modes bring hiragana.
-xdotool key ctrl+comma ctrl+comma
-sleep 0.3
+start_own_words_program "$program" "$2" "$(printf '汽車\tきしゃ\n')"
+start_own_words_game
 
 # The foot of the banner, where the hint shows.
 band() { import -window "$window" -crop "400x36+0+$((top + 114))" "$1"; }
