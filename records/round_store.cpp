@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "game/code_points.h"
 #include "game/phrase_category.h"
 #include "reasons/system_reason.h"
 #include "records/phrase_set_keys.h"
@@ -230,17 +231,6 @@ void bindTimeSplit(SQLite::Statement& insert, int first,
         insert.bind(first + 2, static_cast<std::int64_t>(split->conversionMilliseconds));
         insert.bind(first + 4, split->conversionSteps);
     }
-}
-
-// Whole code points, as many as the limit allows.
-std::string firstCodePoints(const std::string& text, int limit) {
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
 }
 
 // A file of an earlier version is read as it is, before a round kept brings it up: its
